@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+#include "forms/orientationbutton.h"
+#include "ui_mainvek_generated.h"
+
+class QComboBox;
+class QLineEdit;
+class QMainWindow;
+
+// The main window's form. uic builds the widgets; this wrapper adds what the
+// generated code lacks: every retranslation clears and refills the combo boxes
+// whose item lists the form defines (the index of an item is the value of the
+// device setting it stands for), and empties the line edits listed below. Slots
+// of the host are wired by name only at the very end of the build, so that no
+// slot runs while the form is being built or first translated.
+class Ui_MainVEK : public Ui_MainVEKGenerated
+{
+public:
+    void setupUi(QMainWindow *host);
+    void retranslateUi(QMainWindow *host);
+
+    // Object names of the line edits that every retranslation empties, in order.
+    static const QStringList &clearedLineEditNames();
+
+    // The combo boxes that every retranslation clears and refills.
+    QList<QComboBox *> refilledComboBoxes() const;
+
+private:
+    void refillLists();
+    void emptyLineEdits();
+
+    QList<QPointer<QComboBox>> m_refilled;
+    QList<QPointer<QLineEdit>> m_cleared;
+};
