@@ -1,11 +1,9 @@
 #include <QApplication>
 
-#include "app/mainvek.h"
+#include "app/program.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainVEK window;
-    window.show();
-    return app.exec();
+    return run_program(app);
 }

@@ -1,12 +1,35 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QSerialPort;
+class QSettings;
+class QTimer;
+class QTranslator;
 class Ui_MainVEK;
+class add_operator_class;
+class com_port_connect_class;
+class gprs_pwd_class;
+class password_enter_class;
+class pin_enter_class;
+class progress_bar_class;
+class sim_in_class;
+class test_class;
+class warning_class;
 
 // The main window: hosts the main form and, through member functions spread over
 // the files of src/app, src/device, src/files and src/service, everything the
-// program does with it.
+// program does with it. It owns the form, the dialogs, the timers, the serial
+// ports and the translator, and holds the state that the link, the transfer
+// sequences, the form rules and the settings files share. The state is public
+// so that every subsystem and the tests reach it by its name.
 class MainVEK : public QMainWindow
 {
     Q_OBJECT
@@ -17,8 +40,335 @@ public:
 
     Ui_MainVEK *form() const { return ui; }
 
+    // Run once by the program entry after the window is shown.
+    void start_up();
+
+    // ---- Construction-time set-up of the form
     void init_ui();
 
-private:
+    // ---- Device models and form rules
+    void fill_device_models();
+    void select_device_model(const QString &name);
+    void update_model_flags();
+    void apply_form_rules();
+    void gpio_button_captions();
+
+    // ---- Default settings
+    void apply_default_settings();
+
+    // ---- Language and preferences
+    void retranslate_texts(bool reload_operators);
+    void load_language();
+    void show_settings_file_name();
+
+    // ---- Operator list
+    bool reload_operator_list();
+
+    // ---- Device link and connection
+    void delay(int msec);
+    void set_link_buttons(bool on);
+    void disconnect_device();
+    bool scan_ports();
+    bool read_software_version();
+
+    // ---- Settings files, terminal ports and log file
+    void load_last_settings_file();
+    bool enumerate_ports();
+    void load_log_file_name();
+    void reset_log_file();
+
+    // ---- Dialogs
+    add_operator_class *add_operator = nullptr;
+    password_enter_class *password_enter = nullptr;
+    test_class *test_report = nullptr;
+    com_port_connect_class *com_port_connect = nullptr;
+    sim_in_class *sim_in = nullptr;
+    pin_enter_class *pin_enter = nullptr;
+    gprs_pwd_class *gprs_pwd = nullptr;
+    warning_class *warning = nullptr;
+    progress_bar_class *progress_bar = nullptr;
+
+    // ---- Connection and form state
+    bool model_rs232 = false;
+    bool com_connected = false;
+    bool modem_mode = false;
+    bool connected = false;
+    bool expect_service_mode = false;
+    bool answer_timeout = false;
+    QString sim1_operator;
+    QString sim1_login;
+    QString sim1_password;
+    QString sim1_apn;
+    QString sim2_operator;
+    QString sim2_login;
+    QString sim2_password;
+    QString sim2_apn;
+    bool settings_changed = false;
+    char ring[4096] = {};
+
+    // ---- Phone-number/group table
+    QPushButton *count_column_buttons[14] = {};
+    QCheckBox *group_check[14][14] = {};
+    QGroupBox *group_boxes[14] = {};
+    QGridLayout *grid_layout_1 = nullptr;
+    QGridLayout *grid_layout_2 = nullptr;
+    QGridLayout *grid_layout_3 = nullptr;
+    QGridLayout *group_layouts[14] = {};
+
     Ui_MainVEK *ui = nullptr;
+
+    // ---- Timers, settings object, translator
+    QTimer *answer_timer = nullptr;
+    QTimer *com_scan_timer = nullptr;
+    QTimer *clock_timer = nullptr;
+    QTimer *teh_timer = nullptr;
+    QSettings *reg_settings = nullptr;
+    QTranslator *translator = nullptr;
+
+    // ---- Files and ports
+    QString file_name_prog;
+    QString login_command;
+    QString file_name_setting;
+    QString file_name_log;
+    bool log_on = false;
+    QString port_name;
+    QStringList port_list;
+    QStringList com_port_list;
+    QSerialPort *port = nullptr;
+    QSerialPort *com_port = nullptr;
+    int port_open = 0;
+    int com_port_open = 0;
+
+    // ---- Link state: the receive ring's indexes, the banner watcher, the
+    // drain deadline and the self-test's progress model
+    int ring_write_index = 0;
+    int answer_start = 0;
+    int service_mode_match = 0;
+    bool teh_expired = false;
+    int test_progress = 0;
+    int test_progress_max = 0;
+    int test_step_counts[10] = {};
+    int test_pass = 1;
+    bool full_scan_pending = true;
+
+    // ---- Displayed device clock
+    bool clock_valid = true;
+    int clock_hours = 0;
+    int clock_minutes = 0;
+    int clock_prev_minute = 0;
+    int clock_seconds = 0;
+    int clock_day = 0;
+    int clock_month = 0;
+    int clock_year = 0;
+
+    QString translations_dir;
+
+private slots:
+    // ---- Timer slots, connected by signature
+    void timeout();
+    void teh_timeout();
+    void TestComScan();
+    void Real_time_out();
+
+    // ---- Start-up and wiring made in code
+    void start_version_set();
+    void retranslateStrings();
+    void ShowContextMenu(const QPoint &pos);
+    void new_buf_operator_to_filds();
+
+    // ---- Change tracking: each of these only marks the settings as changed
+    // clicked()
+    void on_checkBox_service_mode_password_clicked();
+    void on_checkBox_sim1_clicked();
+    void on_checkBox_sim2_clicked();
+    void on_checkBox_send_sms_gprs_clicked();
+    void on_checkBox_no_change_sms_password_clicked();
+    void on_checkBox_sms_setting_enabled_clicked();
+    void on_checkBox_interval_timer_clicked();
+    void on_checkBox_daily_timer_clicked();
+    void on_checkBox_schedule_on_clicked();
+    void on_checkBox_code_word_clicked();
+    void on_checkBox_server1_add_start_message_clicked();
+    void on_checkBox_server2_add_start_message_clicked();
+    void on_checkBox_server3_add_start_message_clicked();
+    void on_checkBox_server4_add_start_message_clicked();
+    void on_checkBox_server1_gpio1_up_clicked();
+    void on_checkBox_server2_gpio1_up_clicked();
+    void on_checkBox_server3_gpio1_up_clicked();
+    void on_checkBox_server4_gpio1_up_clicked();
+    void on_checkBox_server1_gpio2_up_clicked();
+    void on_checkBox_server2_gpio2_up_clicked();
+    void on_checkBox_server3_gpio2_up_clicked();
+    void on_checkBox_server4_gpio2_up_clicked();
+    void on_checkBox_roaming_sim1_clicked();
+    void on_checkBox_roaming_sim2_clicked();
+    void on_checkBox_server3_encups_clicked();
+    void on_checkBox_server4_encups_clicked();
+    // clicked(bool)
+    void on_checkBox_server2_encups_clicked(bool);
+    // clicked()
+    void on_radioButton_gprs_pas_fix_clicked();
+    void on_radioButton_gprs_pas_rendom_clicked();
+    void on_radioButton_gprs_pas_const_clicked();
+    void on_radioButton_sim1_main_clicked();
+    void on_radioButton_sim2_main_clicked();
+    void on_radioButton_wake_up_at_timer_clicked();
+    void on_radioButton_wake_up_period_clicked();
+    void on_radioButton_before_start_message_clicked();
+    void on_radioButton_after_start_message_clicked();
+    // currentIndexChanged(int)
+    void on_comboBox_phone_gpoup_reboot_module_currentIndexChanged(int);
+    void on_comboBox_baud_rate_currentIndexChanged(int);
+    void on_comboBox_data_bits_currentIndexChanged(int);
+    void on_comboBox_stop_bits_currentIndexChanged(int);
+    void on_comboBox_parity_currentIndexChanged(int);
+    void on_comboBox_hfcontrol_currentIndexChanged(int);
+    void on_comboBox_duplex_currentIndexChanged(int);
+    void on_comboBox_pull_up_gpio1_currentIndexChanged(int);
+    void on_comboBox_invert_gpio1_currentIndexChanged(int);
+    void on_comboBox_save_the_state_gpio1_currentIndexChanged(int);
+    void on_comboBox_pull_up_gpio2_currentIndexChanged(int);
+    void on_comboBox_invert_gpio2_currentIndexChanged(int);
+    void on_comboBox_save_the_state_gpio2_currentIndexChanged(int);
+    void on_comboBox_invert_gpio3_currentIndexChanged(int);
+    void on_comboBox_save_the_state_gpio3_currentIndexChanged(int);
+    void on_comboBox_select_bearer_service_type_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_csd_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_gprs_error_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ip_ch_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_gpio1_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_gpio2_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server1_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server1_wu_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server2_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server2_wu_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server3_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server3_wu_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server4_currentIndexChanged(int);
+    void on_comboBox_phone_gpoup_ring_server4_wu_currentIndexChanged(int);
+    void on_comboBox_time1_server1_currentIndexChanged(int);
+    void on_comboBox_time2_server1_currentIndexChanged(int);
+    void on_comboBox_time3_server1_currentIndexChanged(int);
+    void on_comboBox_time4_server1_currentIndexChanged(int);
+    void on_comboBox_time5_server1_currentIndexChanged(int);
+    void on_comboBox_time1_server2_currentIndexChanged(int);
+    void on_comboBox_time2_server2_currentIndexChanged(int);
+    void on_comboBox_time3_server2_currentIndexChanged(int);
+    void on_comboBox_time4_server2_currentIndexChanged(int);
+    void on_comboBox_time5_server2_currentIndexChanged(int);
+    void on_comboBox_time1_server3_currentIndexChanged(int);
+    void on_comboBox_time2_server3_currentIndexChanged(int);
+    void on_comboBox_time3_server3_currentIndexChanged(int);
+    void on_comboBox_time4_server3_currentIndexChanged(int);
+    void on_comboBox_time5_server3_currentIndexChanged(int);
+    void on_comboBox_time1_server4_currentIndexChanged(int);
+    void on_comboBox_time2_server4_currentIndexChanged(int);
+    void on_comboBox_time3_server4_currentIndexChanged(int);
+    void on_comboBox_time4_server4_currentIndexChanged(int);
+    void on_comboBox_time5_server4_currentIndexChanged(int);
+    // textChanged(QString)
+    void on_lineEdit_service_mode_password_textChanged(const QString &);
+    void on_lineEdit_pin_code_sim1_textChanged(const QString &);
+    void on_lineEdit_pin_code_sim2_textChanged(const QString &);
+    void on_lineEdit_ip_server1_textChanged(const QString &);
+    void on_lineEdit_ip_server2_textChanged(const QString &);
+    void on_lineEdit_ip_server_ping_1_textChanged(const QString &);
+    void on_lineEdit_ip_server_ping_2_textChanged(const QString &);
+    void on_lineEdit_ip_server1_monitoring_textChanged(const QString &);
+    void on_lineEdit_gprs_password_textChanged(const QString &);
+    void on_lineEdit_remote_GPRS_password_textChanged(const QString &);
+    void on_lineEdit_remote_GPRS_login_textChanged(const QString &);
+    void on_lineEdit_sms_password_textChanged(const QString &);
+    void on_lineEdit_code_word_textChanged(const QString &);
+    void on_lineEdit_text_sms_gpio1_textChanged(const QString &);
+    void on_lineEdit_text_sms_gpio2_textChanged(const QString &);
+    void on_lineEdit_name_device_out_sms_2_textChanged(const QString &);
+    void on_lineEdit_correct_start_log_textChanged(const QString &);
+    void on_lineEdit_servers_message_textChanged(const QString &);
+    void on_lineEdit_ip_server1_reserv_textChanged(const QString &);
+    void on_lineEdit_ip_server3_textChanged(const QString &);
+    void on_lineEdit_ip_server3_reserv_textChanged(const QString &);
+    void on_lineEdit_ip_server4_textChanged(const QString &);
+    // valueChanged(int)
+    void on_spinBox_port_server1_valueChanged(int);
+    void on_spinBox_port_server2_valueChanged(int);
+    void on_spinBox_incoming_port_valueChanged(int);
+    void on_spinBox_port_server_ping_1_valueChanged(int);
+    void on_spinBox_port_server_ping_2_valueChanged(int);
+    void on_spinBox_port_server1_monitoring_valueChanged(int);
+    void on_spinBox_timeout_reconnect_valueChanged(int);
+    void on_spinBox_reconnect_valueChanged(int);
+    void on_spinBox_error_connect_valueChanged(int);
+    void on_spinBox_time_out_sms_gprs_valueChanged(int);
+    void on_spinBox_return_to_main_sim_valueChanged(int);
+    void on_spinBox_timeout_change_sim_valueChanged(int);
+    void on_spinBox_timeout_modbus_valueChanged(int);
+    void on_spinBox_pulse_sec_gpio1_valueChanged(int);
+    void on_spinBox_pulse_sec_gpio2_valueChanged(int);
+    void on_spinBox_pulse_sec_gpio3_valueChanged(int);
+    void on_spinBox_time_out_sms_again_valueChanged(int);
+    void on_spinBox_hh_wake_up_period_valueChanged(int);
+    void on_spinBox_mm_wake_up_period_valueChanged(int);
+    void on_spinBox_hh_max_time_work_valueChanged(int);
+    void on_spinBox_mm_max_time_work_valueChanged(int);
+    void on_spinBox_interval_sleep_data_valueChanged(int);
+    void on_spinBox_active_channel_gpio1_valueChanged(int);
+    void on_spinBox_active_channel_gpio2_valueChanged(int);
+    void on_spinBox_active_channel_gpio3_valueChanged(int);
+    void on_spinBox_count_gpio1_valueChanged(int);
+    void on_spinBox_count_gpio2_valueChanged(int);
+    void on_spinBox_send_period_valueChanged(int);
+    void on_spinBox_port_server1_reserv_valueChanged(int);
+    void on_spinBox_port_server3_valueChanged(int);
+    void on_spinBox_port_server3_reserv_valueChanged(int);
+    void on_spinBox_port_server4_valueChanged(int);
+    // timeChanged(QTime)
+    void on_timeEdit_hh_sim1_timeChanged(const QTime &);
+    void on_timeEdit_mm_sim1_timeChanged(const QTime &);
+    void on_timeEdit_hh_sim2_timeChanged(const QTime &);
+    void on_timeEdit_mm_sim2_timeChanged(const QTime &);
+    void on_timeEdit_hh_daily_timer_timeChanged(const QTime &);
+    void on_timeEdit_mm_daily_timer_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up2_server1_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up2_server1_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up3_server1_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up3_server1_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up4_server1_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up4_server1_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up5_server1_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up5_server1_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up1_server2_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up1_server2_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up2_server2_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up2_server2_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up3_server2_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up3_server2_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up4_server2_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up4_server2_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up5_server2_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up5_server2_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up1_server3_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up1_server3_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up2_server3_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up2_server3_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up3_server3_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up3_server3_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up4_server3_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up4_server3_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up5_server3_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up5_server3_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up1_server4_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up1_server4_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up2_server4_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up2_server4_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up3_server4_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up3_server4_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up4_server4_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up4_server4_timeChanged(const QTime &);
+    void on_timeEdit_hh_wake_up5_server4_timeChanged(const QTime &);
+    void on_timeEdit_mm_wake_up5_server4_timeChanged(const QTime &);
+    // No device setting: the terminal's port choice leaves the flag alone.
+    void on_comboBox_com_port_currentIndexChanged(int);
 };

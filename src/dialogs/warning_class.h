@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class Ui_warning_class;
+
+// The one message dialog: a warning, a status message or a yes/no question.
+// Each show_message blocks until the dialog closes; after a question the caller
+// reads `result`, which only the "NO" button turns false.
+class warning_class : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page { page_warning = 0, page_status = 1, page_question = 2 };
+
+    explicit warning_class(QWidget *parent = nullptr);
+    ~warning_class() override;
+
+    bool show_message(int page, const QString &text);
+    void retranslate_texts();
+    void apply_styles();
+
+    // False only after a question was answered "NO"; the window's close button
+    // and the Escape key leave it true, and so count as "YES".
+    bool result = true;
+
+private slots:
+    void on_pushButton_warning_close_clicked();
+    void on_pushButton_ok_OK_clicked();
+    void on_pushButton_choice_OK_clicked();
+    void on_pushButton_choice_cancel_clicked();
+
+private:
+    Ui_warning_class *ui = nullptr;
+};
