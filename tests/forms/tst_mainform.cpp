@@ -165,6 +165,8 @@ void TestMainForm::retranslationRefillsListsAndEmptiesLineEdits()
     ui.setupUi(&host);
 
     const QList<QComboBox *> boxes = ui.refilledComboBoxes();
+    // 64 lists are the form's own; the main window fills the other boxes.
+    QCOMPARE(boxes.size(), 64);
     QVERIFY(!boxes.contains(ui.comboBox_language));
     QVERIFY(!boxes.contains(ui.comboBox_com_main));
     QVERIFY(!boxes.contains(ui.comboBox_device_name));
