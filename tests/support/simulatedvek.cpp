@@ -87,6 +87,8 @@ void SimulatedVek::on_readable()
         const ssize_t n = ::read(m_master, chunk, sizeof chunk);
         if (n <= 0)
             break; // EAGAIN, or EIO while nobody holds the terminal side
+        if (m_echo && m_plugged && !m_silent)
+            deliver(QByteArray(chunk, int(n))); // echoed as received, terminators included
         for (ssize_t i = 0; i < n; ++i) {
             const char c = chunk[i];
             if (c == '\n' && m_after_cr) {
@@ -113,10 +115,7 @@ void SimulatedVek::take_command(const QByteArray &command)
     if (!m_plugged || m_silent)
         return;
 
-    QByteArray bytes;
-    if (m_echo)
-        bytes += command + "\r";
-    bytes += m_noise;
+    QByteArray bytes = m_noise;
     QByteArray answer = answer_for(command);
     if (m_nul_bytes) {
         QByteArray spiked;

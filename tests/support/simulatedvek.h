@@ -58,7 +58,7 @@ public:
     }
     void set_noise(const QByteArray &noise) { m_noise = noise; } // sent before each answer
     void set_nul_bytes(bool on) { m_nul_bytes = on; }            // NUL after every third byte
-    void set_echo(bool on) { m_echo = on; }                      // echoes each command first
+    void set_echo(bool on) { m_echo = on; }                      // echoes what it receives at once
 
     // Sends bytes unasked (the restart banner, noise).
     void send_raw(const QByteArray &bytes);
