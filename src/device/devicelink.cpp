@@ -364,11 +364,12 @@ bool DeviceLink::open_device_port(const QString &name)
         m_port->close(); // opened earlier but no longer counted as linked
     main_port_defaults();
     m_port->setPortName(m_lister ? m_lister->location_of(name) : name);
+    // QSerialPort has no unbuffered mode; its own buffer is emptied by the
+    // receiver on every readyRead(), so nothing waits in it.
     m_port_open = m_port->open(QIODevice::ReadWrite) ? 1 : 0;
     if (!m_port_open)
         return false;
     m_connected = true;
-    m_banner.reset();
     connect(m_port, &QSerialPort::readyRead, this, &DeviceLink::usb_port_data, Qt::UniqueConnection);
     emit linkOpened();
     emit scanPeriodRequested(500);
