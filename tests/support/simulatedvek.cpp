@@ -1,0 +1,207 @@
+#include "support/simulatedvek.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "support/fakeportlister.h"
+
+namespace {
+
+const QByteArray ok = QByteArrayLiteral("OK\r\n");
+const QByteArray error = QByteArrayLiteral("ERROR\r\n");
+
+} // namespace
+
+SimulatedVek::SimulatedVek(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
+        m_master = m_slave = -1;
+        return;
+    }
+    m_slave_path = QString::fromLocal8Bit(name);
+    termios tio;
+    if (::tcgetattr(m_slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] { on_readable(); });
+}
+
+SimulatedVek::~SimulatedVek()
+{
+    if (m_lister && m_plugged)
+        m_lister->remove(m_port_name);
+    delete m_notifier;
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+}
+
+void SimulatedVek::plug_into(FakePortLister *lister, const QString &port_name, const QString &enum_name)
+{
+    m_lister = lister;
+    m_port_name = port_name;
+    m_enum_name = enum_name;
+    m_plugged = false;
+    replug();
+}
+
+void SimulatedVek::unplug()
+{
+    if (m_lister)
+        m_lister->remove(m_port_name);
+    m_plugged = false;
+}
+
+void SimulatedVek::replug()
+{
+    if (m_lister)
+        m_lister->add(m_port_name, m_enum_name, m_slave_path);
+    m_plugged = true;
+}
+
+QList<QByteArray> SimulatedVek::commands() const
+{
+    QList<QByteArray> list;
+    for (const LogEntry &entry : m_log)
+        list.append(entry.command);
+    return list;
+}
+
+void SimulatedVek::on_readable()
+{
+    char chunk[512];
+    for (;;) {
+        const ssize_t n = ::read(m_master, chunk, sizeof chunk);
+        if (n <= 0)
+            break; // EAGAIN, or EIO while nobody holds the terminal side
+        if (m_echo && m_plugged && !m_silent)
+            deliver(QByteArray(chunk, int(n))); // echoed as received, terminators included
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = chunk[i];
+            if (c == '\n' && m_after_cr) {
+                m_after_cr = false;
+                continue;
+            }
+            m_after_cr = false;
+            if (c == '\r' || c == '\n') {
+                m_after_cr = (c == '\r');
+                const QByteArray command = m_line;
+                m_line.clear();
+                take_command(command);
+            } else {
+                m_line.append(c);
+            }
+        }
+    }
+}
+
+void SimulatedVek::take_command(const QByteArray &command)
+{
+    m_log.append(LogEntry{m_clock.elapsed(), command});
+    emit commandReceived(command);
+    if (!m_plugged || m_silent)
+        return;
+
+    QByteArray bytes = m_noise;
+    QByteArray answer = answer_for(command);
+    if (m_nul_bytes) {
+        QByteArray spiked;
+        for (int i = 0; i < answer.size(); ++i) {
+            spiked.append(answer.at(i));
+            if (i % 3 == 2)
+                spiked.append('\0');
+        }
+        answer = spiked;
+    }
+    bytes += answer;
+
+    const int pieces = qMin(m_pieces, qMax(1, bytes.size()));
+    const int size = bytes.size() / pieces;
+    for (int i = 0; i < pieces; ++i) {
+        const QByteArray piece = (i == pieces - 1) ? bytes.mid(i * size) : bytes.mid(i * size, size);
+        QTimer::singleShot(m_delay + i * m_gap, Qt::PreciseTimer, this, [this, piece] { deliver(piece); });
+    }
+}
+
+QByteArray SimulatedVek::answer_for(const QByteArray &command)
+{
+    if (m_refuse)
+        return error;
+    if (handler) {
+        const QByteArray custom = handler(command);
+        if (!custom.isNull())
+            return custom;
+    }
+    if (answers.contains(command))
+        return answers.value(command);
+
+    if (command == "at$name device?")
+        return "Vellantic Posarend-modem " + model.toLatin1() + "\r\n" + ok;
+    if (command == "at$rev soft?")
+        return "Software: " + software + "\r\n" + ok;
+    if (command == "at$rev hard?")
+        return "Hardware: " + hardware + "\r\n" + ok;
+    if (command == "at$imei?")
+        return imei + "\r\n" + ok;
+    if (command == "at$gprs login?")
+        return "GPRS login: " + gprs_login + "\r\n" + ok;
+    if (command.startsWith("at$gprs login=")) {
+        gprs_login = command.mid(int(qstrlen("at$gprs login=")));
+        return ok;
+    }
+    if (command.startsWith("at$pas="))
+        return command.mid(7) == password ? ok : error;
+    // The radio module behind the device.
+    if (command.compare("at", Qt::CaseInsensitive) == 0)
+        return ok;
+    if (command.compare("ati", Qt::CaseInsensitive) == 0)
+        return "Cinterion\r\nEHS6\r\nREVISION 03.001\r\n\r\n" + ok;
+    // Other settings are kept as written.
+    if (command.startsWith("at$") && command.contains('=')) {
+        const int eq = command.indexOf('=');
+        settings.insert(command.mid(3, eq - 3), command.mid(eq + 1));
+        return ok;
+    }
+    return error;
+}
+
+void SimulatedVek::send_raw(const QByteArray &bytes)
+{
+    deliver(bytes);
+}
+
+void SimulatedVek::send_banner(const QByteArray &text)
+{
+    deliver(text);
+}
+
+void SimulatedVek::deliver(const QByteArray &bytes)
+{
+    if (m_master < 0 || !m_plugged)
+        return;
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_master, data, size_t(left));
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            break; // the terminal's input queue is full: the rest is lost, as on a line
+        }
+        data += n;
+        left -= n;
+    }
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QSocketNotifier;
+class FakePortLister;
+
+// A VEK device simulated in-process on a pseudo-terminal. The program opens
+// the terminal side (slave_path()); the device reads and answers on the other
+// side whenever the event loop runs, which is exactly while the program
+// waits. It keeps a raw descriptor of the terminal side open itself, so that
+// nothing echoes and closing the program's port does not hang it up.
+//
+// Commands are taken line by line (ended by CR, an LF after it is skipped)
+// and answered after a configurable delay. Every command is logged with the
+// time since the device was created.
+class SimulatedVek : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct LogEntry
+    {
+        qint64 msec;        // since construction
+        QByteArray command; // without its terminator
+    };
+
+    explicit SimulatedVek(QObject *parent = nullptr);
+    ~SimulatedVek() override;
+
+    bool isValid() const { return m_master >= 0; }
+    // What the program opens.
+    QString slave_path() const { return m_slave_path; }
+
+    // Lists the device in `lister` as `port_name` on the bus `enum_name`.
+    void plug_into(FakePortLister *lister, const QString &port_name = QStringLiteral("COM7"),
+                   const QString &enum_name = QStringLiteral("USB"));
+    // The port vanishes from the lister and the device falls silent.
+    void unplug();
+    void replug();
+    bool plugged() const { return m_plugged; }
+
+    // Answer timing and faults.
+    void set_answer_delay(int msec) { m_delay = msec; }
+    void set_silent(bool on) { m_silent = on; }     // answers nothing
+    void set_refuse(bool on) { m_refuse = on; }     // answers "ERROR\r\n" to everything
+    void set_split(int pieces, int gap_msec)        // answers in pieces with gaps
+    {
+        m_pieces = qMax(1, pieces);
+        m_gap = gap_msec;
+    }
+    void set_noise(const QByteArray &noise) { m_noise = noise; } // sent before each answer
+    void set_nul_bytes(bool on) { m_nul_bytes = on; }            // NUL after every third byte
+    void set_echo(bool on) { m_echo = on; }                      // echoes what it receives at once
+
+    // Sends bytes unasked (the restart banner, noise).
+    void send_raw(const QByteArray &bytes);
+    void send_banner(const QByteArray &text = QByteArrayLiteral("\r\nSERVICE MODE:\r\n"));
+
+    // The device's state.
+    QString model = QStringLiteral("VEK2-232");
+    QByteArray software = "VEK2 v2.07";
+    QByteArray hardware = "VEK2 rev.3";
+    QByteArray imei = "351234567890123";
+    QByteArray gprs_login = "vek12345";
+    QByteArray password = "0839";
+    // Settings written with "at$name=value".
+    QMap<QByteArray, QByteArray> settings;
+    // Fixed answers by command (without terminator); they win over the built-in ones.
+    QMap<QByteArray, QByteArray> answers;
+    // Asked before the built-in answers; a null result passes on.
+    std::function<QByteArray(const QByteArray &command)> handler;
+
+    // The built-in answer to a command (without its terminator).
+    QByteArray answer_for(const QByteArray &command);
+
+    QList<LogEntry> log() const { return m_log; }
+    QList<QByteArray> commands() const;
+    void clear_log() { m_log.clear(); }
+
+signals:
+    void commandReceived(const QByteArray &command);
+
+private:
+    void on_readable();
+    void take_command(const QByteArray &command);
+    void deliver(const QByteArray &bytes);
+
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_slave_path;
+    QSocketNotifier *m_notifier = nullptr;
+    QByteArray m_line;
+    bool m_after_cr = false;
+    QElapsedTimer m_clock;
+    QList<LogEntry> m_log;
+
+    FakePortLister *m_lister = nullptr;
+    QString m_port_name;
+    QString m_enum_name;
+    bool m_plugged = true;
+
+    int m_delay = 5;
+    bool m_silent = false;
+    bool m_refuse = false;
+    int m_pieces = 1;
+    int m_gap = 0;
+    QByteArray m_noise;
+    bool m_nul_bytes = false;
+    bool m_echo = false;
+};
