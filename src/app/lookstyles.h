@@ -14,11 +14,11 @@ inline constexpr char kMenuPlain[] =
     "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(245, 245, 245, 255),stop:1 rgba(211, 211, 211, 255)); color : rgb(96, 97, 98);border-style: solid; border-width : 1px; border-color : rgb(159, 158, 158); }";
 // Tabs: selected looks of the wait/GPIO rows (A), the side tabs (B) and the server rows (C).
 inline constexpr char kTabA[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(230, 230, 230, 255),stop:1 rgba(230, 230, 230, 255));color : rgba(88, 99, 105);border-style: solid;border-top-width : 1px;border-bottom-width : 0px;border-left-width : 1px;border-right-width : 1px; border-color : rgb(159, 158, 158);   }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(230, 230, 230, 255),stop:1 rgba(230, 230, 230, 255));color : rgb(88, 99, 105);border-style: solid;border-top-width : 1px;border-bottom-width : 0px;border-left-width : 1px;border-right-width : 1px; border-color : rgb(159, 158, 158);   }";
 inline constexpr char kTabB[] =
     "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(242, 242, 242, 255),stop:1 rgba(211, 211, 211, 255));color : rgba(24, 72, 137, 255);border-style: solid;border-top-width : 1px;border-bottom-width : 0px;border-left-width : 1px;border-right-width : 1px; border-color : rgb(159, 158, 158);   }";
 inline constexpr char kTabC[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(209, 210, 211, 255),stop:1 rgba(209, 210, 211, 255));color : rgba(88, 99, 105);border-style: solid;border-top-width : 1px;border-bottom-width : 0px;border-left-width : 1px;border-right-width : 1px; border-color : rgb(159, 158, 158);   }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(209, 210, 211, 255),stop:1 rgba(209, 210, 211, 255));color : rgb(88, 99, 105);border-style: solid;border-top-width : 1px;border-bottom-width : 0px;border-left-width : 1px;border-right-width : 1px; border-color : rgb(159, 158, 158);   }";
 // Tabs: plain faces of the rows (P) and of the side tabs (Q).
 inline constexpr char kTabPlain[] =
     "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(245, 245, 245, 255),stop:1 rgba(211, 211, 211, 255)); color : rgb(88, 99, 105); border-style: solid; border-width : 1px; border-color : rgb(159, 158, 158); }";
@@ -38,11 +38,11 @@ inline constexpr char kWhiteField[] =
 inline constexpr char kLineEdit[] =
     "* { background-color: rgb(255, 255, 255); border-style: solid; border-color : rgb(160, 160, 160); border-radius: 2px; border-width : 1px; color : rgb(70, 68, 68);}"
     " QLineEdit:disabled { background-color: rgb(225, 225, 225); ; ;}"
-    " QLineEdit:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QLineEdit:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kTimeEdit[] =
     "* { background-color: rgb(255, 255, 255); border-style: solid; border-color : rgb(160, 160, 160); border-radius: 2px; border-width : 1px; color : rgb(70, 68, 68);}"
     " QWidget:disabled { background-color: rgb(225, 225, 225); ; ;}"
-    " QWidget:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QWidget:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kSpinBox[] =
     "* { background-color: rgb(255, 255, 255);  ;  ;border-style: solid;border-color : rgb(160, 160, 160);border-radius: 2px;border-width : 1px; color : rgb(70, 68, 68);  } QSpinBox:disabled { background-color: rgb(225, 225, 225);}"
     "QSpinBox::up-button {subcontrol-origin: border; subcontrol-position: top right;width: 19px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(177, 177, 177, 255),stop:1 rgba(154, 154, 154, 255));border-top-right-radius: 2px; border-width: 1px; } "
@@ -51,16 +51,16 @@ inline constexpr char kSpinBox[] =
     "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off { image: url(:/debug/image/debug/images/wig/up_arrow.png);}  "
     "QSpinBox::down-arrow { image: url(:/debug/image/debug/images/wig/down_arrow.png);;; }"
     "QSpinBox::down-arrow:disabled,QSpinBox::down-arrow:off {  image: url(:/debug/image/debug/images/wig/down_arrow.png);  }"
-    " QSpinBox:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QSpinBox:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kSmallSpinBox[] =
     "* { background-color: rgb(255, 255, 255);;;border-style: solid;border-color : rgb(160, 160, 160);border-radius: 2px;border-width : 1px; color : rgb(70, 68, 68);  } QSpinBox:disabled { background-color: rgb(225, 225, 225);}"
-    " QSpinBox:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QSpinBox:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kComboBox[] =
     "* { background-color: rgb(255, 255, 255); selection-background-color : rgb(160, 160, 160);  ;border-style: solid;border-color : rgb(160, 160, 160);border-radius: 2px;border-width : 1px;color : rgb(70, 68, 68);;              ; }"
     " QComboBox:disabled { background-color: rgb(225, 225, 225); ; ;}"
     " QComboBox::down-arrow { image: url(:/debug/image/debug/images/wig/arrow_comb.png);image-position: absolute;  ;}"
     " QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: top right;width: 19px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(250, 250, 250, 255),stop:1 rgba(202, 202, 202, 255));border-left-width: 1px;border-left-color: darkgray;border-left-style: solid; border-top-right-radius: 2px; border-bottom-right-radius: 2px; }"
-    " QComboBox:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QComboBox:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kLanguageBox[] =
     "* { background-color: rgb(255, 255, 255);color : rgb(70, 68, 68);border-style: solid;border-color : rgb(160, 160, 160);border-width : 1px; }"
     " QComboBox::down-arrow { image: url(:/debug/image/debug/images/wig/arrow_comb.png);image-position: center;  ;}"
@@ -70,16 +70,16 @@ inline constexpr char kCheckBox[] =
     " QCheckBox::indicator:unchecked { image: url(:/debug/image/debug/images/wig/check_box_empty.png); }"
     " QCheckBox::indicator:checked { image: url(:/debug/image/debug/images/wig/check_box_all.png); }"
     " QCheckBox::indicator:checked:disabled { image: url(:/debug/image/debug/images/wig/check_box_dis.png); }"
-    " QCheckBox:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QCheckBox:disabled { color: rgba(154, 161, 164, 255);} ";
 inline constexpr char kRadioButton[] =
     "* { background-color: rgba(255, 255, 255, 0);border-style: solid;border-color : rgba(160, 160, 160, 0);border-width : 0px;  color: rgba(88, 99, 105, 255)  ;}"
     " QRadioButton::indicator::unchecked { image: url(:/debug/image/debug/images/wig/radio_off.png); }"
     " QRadioButton::indicator::checked { image: url(:/debug/image/debug/images/wig/radio_on.png); }"
-    " QRadioButton:disabled { color: rgba(154, 161, 164, 255);}; ";
+    " QRadioButton:disabled { color: rgba(154, 161, 164, 255);} ";
 
 // Labels.
 inline constexpr char kLabel[] =
-    "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : rgb(88, 99, 105); } QLabel:disabled { color: rgba(154, 161, 164, 255); };";
+    "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : rgb(88, 99, 105); } QLabel:disabled { color: rgba(154, 161, 164, 255); }";
 inline constexpr char kGreyLabel[] =
     "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : #979da0; }";
 inline constexpr char kSectionHeader[] =
@@ -161,7 +161,7 @@ inline constexpr char kScrollBar[] =
     "* QScrollBar:vertical {background-color: rgba(242, 242, 242, 255);width: 15px;border-style: none;border-width : 0px;border-color : rgba(160, 160, 160, 0);margin: 0px 0 0px 0; }    "
     "* QScrollBar::handle:vertical {background-color:  qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0,stop:0 rgba(255, 255, 255, 255),stop:1 rgba(200, 200, 200, 255));min-height: 20px;border-color : rgba(160, 160, 160, 255);border-style: solid;border-radius: 7px;border-width : 1px;border-right-width: 0px; }    "
     "  QScrollBar:disabled { background-color: rgb(225, 225, 225); ; ;}"
-    "  QScrollBar:disabled { color: rgba(154, 161, 164, 255);}; ";
+    "  QScrollBar:disabled { color: rgba(154, 161, 164, 255);} ";
 
 // Help page.
 inline constexpr char kHelpText[] =

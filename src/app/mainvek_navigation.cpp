@@ -37,13 +37,15 @@ void MainVEK::menu_button_style(bool selected, QWidget *button)
 
 // A selected tab sits in front of its frame, so that its open lower edge joins
 // the page below; a plain tab goes behind the frame, which hides its lower edge.
+// The selected tab takes the frame's place and the frame goes directly below it:
+// moving the frame down instead would carry it below plain tabs of the same row
+// that were already put behind it.
 void MainVEK::tab_look(QWidget *tab, QWidget *frame, bool selected, const QString &sheet)
 {
     tab->setStyleSheet(sheet);
+    tab->stackUnder(frame);
     if (selected)
         frame->stackUnder(tab);
-    else
-        tab->stackUnder(frame);
 }
 
 void MainVEK::wait_tab_style(bool selected, QWidget *tab, QWidget *frame)
