@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QLatin1String>
+#include <QString>
+#include <initializer_list>
+
 // The style sheets of the main window, in one place. Each constant is a complete
 // sheet or a piece of one; the look operations of MainVEK join the pieces in a
 // fixed order with nothing between them. The odd spacing and stray semicolons
@@ -168,5 +172,14 @@ inline constexpr char kHelpText[] =
     "background-color: #F2F2F2;border-style: none;";
 inline constexpr char kUserGuideButton[] =
     "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(14, 82, 147, 255),stop:1 rgba(32, 65, 127, 255)); border-style: solid; border-color : rgb(153, 152, 152); color : white;border-top-left-radius: 6px;border-top-right-radius: 6px;border-style: solid;  border-width : 0px; border-color : rgb(159, 158, 158);}";
+
+// Joins sheet pieces in order, with nothing between them.
+inline QString joined(std::initializer_list<const char *> pieces)
+{
+    QString sheet;
+    for (const char *piece : pieces)
+        sheet += QLatin1String(piece);
+    return sheet;
+}
 
 } // namespace LookStyles

@@ -22,14 +22,6 @@
 
 namespace {
 
-QString joined(std::initializer_list<const char *> pieces)
-{
-    QString sheet;
-    for (const char *piece : pieces)
-        sheet += QLatin1String(piece);
-    return sheet;
-}
-
 void set_sheet(QWidget *w, const char *sheet)
 {
     w->setStyleSheet(QLatin1String(sheet));

@@ -10,13 +10,6 @@
 
 namespace {
 
-QString joined(std::initializer_list<const char *> pieces)
-{
-    QString sheet;
-    for (const char *piece : pieces)
-        sheet += QLatin1String(piece);
-    return sheet;
-}
 
 // Switches a stack to `index`; an index without a page leaves the page shown.
 void show_page(QStackedWidget *stack, int index)
@@ -32,7 +25,7 @@ void show_page(QStackedWidget *stack, int index)
 void MainVEK::menu_button_style(bool selected, QWidget *button)
 {
     using namespace LookStyles;
-    button->setStyleSheet(selected ? joined({kMenuSelected}) : joined({kMenuPlain, kHover, kDisabled}));
+    button->setStyleSheet(selected ? LookStyles::joined({kMenuSelected}) : LookStyles::joined({kMenuPlain, kHover, kDisabled}));
 }
 
 // A selected tab sits in front of its frame, so that its open lower edge joins
@@ -51,27 +44,27 @@ void MainVEK::tab_look(QWidget *tab, QWidget *frame, bool selected, const QStrin
 void MainVEK::wait_tab_style(bool selected, QWidget *tab, QWidget *frame)
 {
     using namespace LookStyles;
-    tab_look(tab, frame, selected, selected ? joined({kTabA}) : joined({kTabPlain, kHover, kDisabled}));
+    tab_look(tab, frame, selected, selected ? LookStyles::joined({kTabA}) : LookStyles::joined({kTabPlain, kHover, kDisabled}));
 }
 
 void MainVEK::gpio_tab_style(bool selected, QWidget *tab)
 {
     using namespace LookStyles;
     tab_look(tab, ui->stackedWidget_gpio, selected,
-             selected ? joined({kTabA}) : joined({kTabPlain, kHover, kDisabled}));
+             selected ? LookStyles::joined({kTabA}) : LookStyles::joined({kTabPlain, kHover, kDisabled}));
 }
 
 void MainVEK::side_tab_style(bool selected, QWidget *tab)
 {
     using namespace LookStyles;
     tab_look(tab, ui->stackedWidget_setting_fon, selected,
-             selected ? joined({kTabB}) : joined({kTabPlainSide, kHover, kDisabled}));
+             selected ? LookStyles::joined({kTabB}) : LookStyles::joined({kTabPlainSide, kHover, kDisabled}));
 }
 
 void MainVEK::server_tab_style(bool selected, QWidget *tab, QWidget *frame)
 {
     using namespace LookStyles;
-    tab_look(tab, frame, selected, selected ? joined({kTabC}) : joined({kTabPlain, kHoverServer, kDisabled}));
+    tab_look(tab, frame, selected, selected ? LookStyles::joined({kTabC}) : LookStyles::joined({kTabPlain, kHoverServer, kDisabled}));
 }
 
 // --- Row operations ----------------------------------------------------------

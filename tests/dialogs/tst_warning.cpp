@@ -5,25 +5,8 @@
 
 #include "dialogs/warning_class.h"
 #include "support/modaldriver.h"
+#include "support/markingtranslator.h"
 #include "support/testsupport.h"
-
-namespace {
-
-// Marks every text of the dialog's context, so a test can tell that it was
-// translated again.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArray(context) != "warning_class" || !*source)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class TestWarning : public QObject
 {
@@ -149,7 +132,7 @@ void TestWarning::retranslateTextsEmptiesTheMessages()
     dialog.show_message(0, "Read VEK - error");
     QCOMPARE(dialog.findChild<QLabel *>("label_warning")->text(), QString("Read VEK - error"));
 
-    MarkingTranslator translator;
+    MarkingTranslator translator("warning_class");
     QCoreApplication::installTranslator(&translator);
     dialog.retranslate_texts();
     QCoreApplication::removeTranslator(&translator);

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "forms/ui_mainvek.h"
+#include "support/markingtranslator.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -21,19 +22,6 @@ public slots:
     void on_comboBox_language_currentIndexChanged(int) { ++languageChanges; }
     void on_stackedWidget_general_currentChanged(int) { ++stackChanges; }
     void on_pushButton_device_main_clicked() { ++deviceClicks; }
-};
-
-// Marks every translated text, so a test can tell that the translation ran.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArray(context) != "MainVEK" || !*source)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-    bool isEmpty() const override { return false; }
 };
 
 } // namespace

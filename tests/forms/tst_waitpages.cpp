@@ -13,23 +13,10 @@
 #include <QTranslator>
 
 #include "forms/ui_mainvek.h"
+#include "support/markingtranslator.h"
 #include "support/testsupport.h"
 
 namespace {
-
-// Marks every translated text of the form, so a test can tell which texts pass
-// through the translation and which do not.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArray(context) != "MainVEK" || !*source)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-    bool isEmpty() const override { return false; }
-};
 
 enum class Kind { Check, Day, Hour, Colon, Minute };
 
