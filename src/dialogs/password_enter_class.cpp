@@ -59,9 +59,11 @@ void password_enter_class::apply_styles()
     ui->lineEdit_enter_password_sm->setStyleSheet(QStringLiteral(
         "* { background-color: rgb(255, 255, 255); border-style: solid; border-color : rgb(160, 160, 160); "
         "border-radius: 2px; border-width : 1px; color : rgb(70, 68, 68);}"));
+    // The stray ";" after the last rule would make the style engine drop the
+    // whole sheet, so it is left out.
     ui->label_enter_password_sm->setStyleSheet(QStringLiteral(
         "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);"
-        "color : rgb(88, 99, 105); } QLabel:disabled { color: rgba(154, 161, 164, 255); };"));
+        "color : rgb(88, 99, 105); } QLabel:disabled { color: rgba(154, 161, 164, 255); }"));
     ui->pushButton_ok_enter_password_sm->setStyleSheet(QStringLiteral(
         "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(239, 239, 239, 255),"
         "stop:1 rgba(202, 202, 202, 255)); border-style: solid; border-color : rgb(157, 157, 157); "
