@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTime>
 
+class DeviceLink;
+class PortLister;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -15,6 +17,7 @@ class QSerialPort;
 class QSettings;
 class QTimer;
 class QTranslator;
+class ReceiveRing;
 class Ui_MainVEK;
 class add_operator_class;
 class com_port_connect_class;
@@ -37,7 +40,9 @@ class MainVEK : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainVEK(QWidget *parent = nullptr);
+    // The window lists serial ports through `port_lister`; without one it
+    // uses the system's own ports.
+    explicit MainVEK(QWidget *parent = nullptr, const PortLister *port_lister = nullptr);
     ~MainVEK() override;
 
     Ui_MainVEK *form() const { return ui; }
@@ -225,9 +230,52 @@ public:
     bool reload_operator_list();
 
     // ---- Device link and connection
+    // Construction: creates the link engine and connects what it asks of the
+    // window (buttons, prompts, fields, the port-scan timer, the test bar).
+    void wire_device_link();
+    // The link engine holds the port, the receive ring and the waits; these
+    // hand each step of a device operation to it.
+    QSerialPort *port() const;
+    bool connected() const;
+    void set_connected(bool on);
+    int port_open() const;
+    bool expect_service_mode() const;
+    void set_expect_service_mode(bool on);
+    ReceiveRing &ring();
+    int ring_write_index() const;
+    int answer_start() const;
+    int service_mode_match() const;
+    bool send_command(const char *command);
+    bool port_write(const char *data, qint64 length);
+    int find_in_ring(const char *pattern, int *end, int from, int to, bool fold) const;
+    int wait_for(const char *pattern, int from, int msec);
+    bool expect(int msec, const char *pattern);
+    int query(int msec, char *dst, int size, int from, const char *pattern);
+    qint64 read_new_bytes(char *dst, qint64 size, int from, bool use_from);
+    int wait_either_answer(const char *first, const char *second, int from, int msec, int *which);
+    bool wait_while_connected(int msec);
     void delay(int msec);
-    void set_link_buttons(bool on);
+    void drain_and_reset();
+    bool send_expect_ok(const char *command, bool *failed, int msec, int tries);
+    bool read_on_off(const char *label, const char *on_word, const char *off_word, bool *is_on, int from);
+    void main_port_defaults();
+    bool open_device_port(const QString &name);
     void disconnect_device();
+    void disconnect_and_clear();
+    void set_link_buttons(bool on);
+    // The self-test's progress model.
+    void exchange_progress(bool jump, int block_type);
+    void progress_start();
+    int test_progress() const;
+    int test_progress_max() const;
+    void set_test_progress_max(int max);
+    int test_pass() const;
+    void set_test_pass(int pass);
+    int test_step_count(int block) const;
+    void set_test_step_count(int block, int count);
+    // False while linked or while a device operation runs: a port-scan tick
+    // then never starts a scan or a login.
+    bool scan_may_start() const;
     bool scan_ports();
     bool read_software_version();
 
@@ -252,9 +300,6 @@ public:
     bool model_rs232 = true;
     bool com_connected = false;
     bool modem_mode = false;
-    bool connected = false;
-    bool expect_service_mode = false;
-    bool answer_timeout = false;
     QString sim1_operator;
     QString sim1_login;
     QString sim1_password;
@@ -264,7 +309,6 @@ public:
     QString sim2_password;
     QString sim2_apn;
     bool settings_changed = false;
-    char ring[4096] = {};
 
     // ---- Phone-number/group table
     QPushButton *count_column_buttons[14] = {};
@@ -278,10 +322,8 @@ public:
     Ui_MainVEK *ui = nullptr;
 
     // ---- Timers, settings object, translator
-    QTimer *answer_timer = nullptr;
     QTimer *com_scan_timer = nullptr;
     QTimer *clock_timer = nullptr;
-    QTimer *teh_timer = nullptr;
     QSettings *reg_settings = nullptr;
     QTranslator *translator = nullptr;
 
@@ -294,21 +336,14 @@ public:
     QString port_name;
     QStringList port_list;
     QStringList com_port_list;
-    QSerialPort *port = nullptr;
     QSerialPort *com_port = nullptr;
-    int port_open = 0;
     int com_port_open = 0;
 
-    // ---- Link state: the receive ring's indexes, the banner watcher, the
-    // drain deadline and the self-test's progress model
-    int ring_write_index = 0;
-    int answer_start = 0;
-    int service_mode_match = 0;
-    bool teh_expired = false;
-    int test_progress = 0;
-    int test_progress_max = 0;
-    int test_step_counts[10] = {};
-    int test_pass = 1;
+    // ---- Device link: the engine (a child of the window) and the lister of
+    // the present serial ports; owned_lister is set when the window made it.
+    DeviceLink *link = nullptr;
+    const PortLister *lister = nullptr;
+    PortLister *owned_lister = nullptr;
     bool full_scan_pending = true;
 
     // ---- Displayed device clock
@@ -325,8 +360,6 @@ public:
 
 private slots:
     // ---- Timer slots, connected by signature
-    void timeout();
-    void teh_timeout();
     void TestComScan();
     void Real_time_out();
 
