@@ -229,6 +229,59 @@ public:
     // ---- Operator list
     bool reload_operator_list();
 
+    // ---- Settings transfer steps: each talks to the device through the link,
+    // returns true on success and shows no message of its own unless its
+    // feature says so. One sub-block per settings group.
+    // Transfer: SIM cards, device password, device clock, RTC and counters
+    bool write_step_password();
+    bool write_step_sim();
+    bool read_sim1_settings();
+    bool read_sim2_settings();
+    bool read_roaming_state();
+    bool read_sim_schedule();
+    bool read_counts_state();
+    bool read_device_clock();
+    bool write_step_rtc();
+    // End of transfer: SIM cards, device password, device clock, RTC and counters
+    // Transfer: work mode, servers, connection checks, remote client and monitoring
+    bool write_step_servers();
+    bool write_step_work_mode();
+    bool read_work_mode();
+    bool read_step_tcp_check();
+    bool read_step_server_mode();
+    bool read_server_settings();
+    // End of transfer: work mode, servers, connection checks, remote client and monitoring
+    // Transfer: GPRS, network and SIM switching; wait mode
+    bool write_step_gprs();
+    bool write_step_sim_switch();
+    bool read_gprs_settings();
+    bool write_step_wait_mode();
+    bool read_wait_mode_settings();
+    // End of transfer: GPRS, network and SIM switching; wait mode
+    // Transfer: COM port and Modbus; GPIO and ADC
+    bool write_step_com();
+    bool write_step_modbus();
+    bool read_com_settings();
+    bool read_modbus_settings();
+    bool write_step_gpio();
+    bool read_gpio1_settings();
+    bool read_gpio_sms_texts();
+    bool read_gpio2_settings();
+    bool read_gpio3_settings();
+    bool read_adc_settings();
+    // End of transfer: COM port and Modbus; GPIO and ADC
+    // Transfer: SMS and watchdog; CSD and phone book
+    bool write_step_sms();
+    bool write_step_watchdog();
+    bool read_sms_command_settings();
+    bool read_sms_device_name();
+    bool read_watchdog_settings();
+    bool write_step_csd();
+    bool write_step_phone_book();
+    bool read_phone_book();
+    bool read_csd_settings();
+    // End of transfer: SMS and watchdog; CSD and phone book
+
     // ---- Device link and connection
     // Construction: creates the link engine and connects what it asks of the
     // window (buttons, prompts, fields, the port-scan timer, the test bar).
