@@ -232,17 +232,19 @@ public:
     // ---- Settings transfer steps: each talks to the device through the link,
     // returns true on success and shows no message of its own unless its
     // feature says so. One sub-block per settings group.
-    // Transfer: SIM cards, device password, device clock, RTC and counters
+    // Transfer: SIM cards and device password
     bool write_step_password();
     bool write_step_sim();
     bool read_sim1_settings();
     bool read_sim2_settings();
     bool read_roaming_state();
     bool read_sim_schedule();
+    // End of transfer: SIM cards and device password
+    // Transfer: device clock, RTC and counters
     bool read_counts_state();
     bool read_device_clock();
     bool write_step_rtc();
-    // End of transfer: SIM cards, device password, device clock, RTC and counters
+    // End of transfer: device clock, RTC and counters
     // Transfer: work mode, servers, connection checks, remote client and monitoring
     bool write_step_servers();
     bool write_step_work_mode();

@@ -1,4 +1,4 @@
-// Settings transfer: SIM cards, device password, device clock, RTC and counters.
+// Settings transfer: SIM cards and device password.
 // Each step fails until its exchange with the device is built, so that no
 // read or write can report success for settings it did not move.
 #include "app/mainvek.h"
@@ -29,21 +29,6 @@ bool MainVEK::read_roaming_state()
 }
 
 bool MainVEK::read_sim_schedule()
-{
-    return false;
-}
-
-bool MainVEK::read_counts_state()
-{
-    return false;
-}
-
-bool MainVEK::read_device_clock()
-{
-    return false;
-}
-
-bool MainVEK::write_step_rtc()
 {
     return false;
 }
