@@ -57,6 +57,95 @@ public:
     void apply_form_rules();
     void gpio_button_captions();
 
+    // GPIO and ADC form rules; server, schedule and wait-mode form rules
+public:
+    void gpio1_direction_rules();
+    void gpio2_direction_rules();
+    void adc_rules();
+    void refresh_gpio_functions();
+    void fill_output_functions();
+    void fill_input_functions(int line);
+    void input_function_page_gpio1();
+    void input_function_page_gpio2();
+    void output_function_rules_gpio1();
+    void output_function_rules_gpio2();
+    void output_function_rules_gpio3();
+    void sync_gpio1_server_choice(int index);
+    void sync_gpio2_server_choice(int index);
+    void sync_gpio1_client_choice(int index);
+    void sync_gpio2_client_choice(int index);
+    void servers_rules();
+    void server_page_rules();
+    void schedule_on_rules();
+    void schedule_rules(bool on);
+    void wait_call_rules();
+    void code_word_rules();
+
+private slots:
+    void on_comboBox_directoin_gpio1_currentIndexChanged(int index);
+    void on_comboBox_directoin_gpio2_currentIndexChanged(int index);
+    void on_checkBox_ADC_enable_gpio1_clicked(bool checked);
+    void on_checkBox_ADC_enable_gpio2_clicked(bool checked);
+    void on_radioButton_current_clicked();
+    void on_radioButton_voltage_clicked();
+    void on_comboBox_send_to_server_adc_currentIndexChanged(int index);
+    void on_comboBox_setting_for_input_gpio1_currentIndexChanged(int index);
+    void on_comboBox_setting_for_input_gpio2_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio1_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio2_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio3_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio1_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio2_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio3_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio1_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio2_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio1_for_server_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio2_for_server_currentIndexChanged(int index);
+
+    void on_checkBox_server1_uFN_clicked(bool checked);
+    void on_checkBox_server2_uFN_clicked(bool checked);
+    void on_checkBox_server3_uFN_clicked(bool checked);
+    void on_checkBox_server4_uFN_clicked(bool checked);
+    void on_comboBox_directoin_gpio1_activated(const QString &text);
+    void on_comboBox_directoin_gpio2_activated(const QString &text);
+    void on_checkBox_schedule_on_toggled(bool checked);
+    void on_checkBox_schedule_on_clicked(bool checked);
+    void on_radioButton_wake_up_period_clicked(bool checked);
+    void on_radioButton_wake_up_at_timer_clicked(bool checked);
+    void on_checkBox_time1_server1_clicked(bool checked);
+    void on_checkBox_time2_server1_clicked(bool checked);
+    void on_checkBox_time3_server1_clicked(bool checked);
+    void on_checkBox_time4_server1_clicked(bool checked);
+    void on_checkBox_time5_server1_clicked(bool checked);
+    void on_checkBox_time1_server2_clicked(bool checked);
+    void on_checkBox_time2_server2_clicked(bool checked);
+    void on_checkBox_time3_server2_clicked(bool checked);
+    void on_checkBox_time4_server2_clicked(bool checked);
+    void on_checkBox_time5_server2_clicked(bool checked);
+    void on_checkBox_time1_server3_clicked(bool checked);
+    void on_checkBox_time2_server3_clicked(bool checked);
+    void on_checkBox_time3_server3_clicked(bool checked);
+    void on_checkBox_time4_server3_clicked(bool checked);
+    void on_checkBox_time5_server3_clicked(bool checked);
+    void on_checkBox_time1_server4_clicked(bool checked);
+    void on_checkBox_time2_server4_clicked(bool checked);
+    void on_checkBox_time3_server4_clicked(bool checked);
+    void on_checkBox_time4_server4_clicked(bool checked);
+    void on_checkBox_time5_server4_clicked(bool checked);
+    void on_checkBox_sleep_ring_clicked();
+    void on_checkBox_ring_wake_up_clicked();
+    void on_checkBox_sleep_ring_server2_clicked();
+    void on_checkBox_ring_wake_up_server2_clicked();
+    void on_checkBox_sleep_ring_server3_clicked();
+    void on_checkBox_ring_wake_up_server3_clicked();
+    void on_checkBox_sleep_ring_server4_clicked();
+    void on_checkBox_ring_wake_up_server4_clicked();
+    void on_checkBox_code_word_clicked(bool checked);
+    void on_comboBox_device_name_currentIndexChanged(int index);
+    void on_comboBox_work_mode_currentIndexChanged(int index);
+
+public:
+
     // Navigation, look, help pages, device models and form rules
 public:
     // Looks of the page buttons and tabs.
