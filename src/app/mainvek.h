@@ -258,9 +258,7 @@ public:
     bool command_file_sim_profile(int sim, QString &apn, QString &password, QString &user) const;
     // Commands that the last command file had to leave out (see CommandSection).
     QStringList command_file_refused;
-
 public:
-
     // ---- Settings files, terminal ports and log file
     void load_last_settings_file();
     bool enumerate_ports();
