@@ -383,6 +383,12 @@ void TestValidation::chain()
              usable(u->lineEdit_ip_remote_client)->clear();
          },
          "lineEdit_ip_remote_client", noCheck},
+        {"remote client address at its default",
+         [serverMode](Ui_MainVEK *u) {
+             serverMode(u);
+             u->comboBox_connect_mode_remote_client->setCurrentIndex(2);
+         },
+         nullptr, [](Ui_MainVEK *u) { return u->lineEdit_ip_remote_client->text() == "0.0.0.0"; }},
         {"remote client address",
          [serverMode](Ui_MainVEK *u) {
              serverMode(u);
