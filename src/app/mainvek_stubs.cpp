@@ -45,10 +45,6 @@ void MainVEK::Real_time_out()
 {
 }
 
-void MainVEK::load_last_settings_file()
-{
-}
-
 bool MainVEK::enumerate_ports()
 {
     return false;

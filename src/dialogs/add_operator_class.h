@@ -2,6 +2,15 @@
 
 #include <QDialog>
 
+// Pending: provided by another feature
+struct operator_record
+{
+    QString name;
+    QString user;
+    QString password;
+    QString apn;
+};
+
 // New-operator dialog; it also holds the operator list.
 // The main window creates the one instance at construction and keeps it for
 // the program's lifetime; the form and the behaviour come with the feature.
@@ -22,4 +31,8 @@ public:
     bool operator_added = false;
     bool asked_sim1 = false;
     bool asked_sim2 = false;
+
+    // Pending: provided by another feature
+    operator_record *buf_operator = nullptr;
+    bool ask_add_operator(QString password, QString user, QString apn);
 };
