@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 
 #include "app/mainvek.h"
+#include "dialogs/progress_bar_class.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
@@ -217,6 +218,7 @@ private slots:
         a.w.save_settings_to(path);
 
         QCOMPARE(a.w.settings_changed, false);
+        QVERIFY(!a.w.progress_bar->isVisible());
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("round.vek"));
         {
             QSettings raw(path, QSettings::IniFormat);
@@ -279,6 +281,42 @@ private slots:
         QVERIFY2(in->currentText().startsWith(QLatin1String("10: ")), qPrintable(in->currentText()));
         out = b.get<QComboBox>("comboBox_setting_for_output_gpio3");
         QVERIFY(out->currentIndex() <= 0 || out->currentText().startsWith(QLatin1String("0: ")));
+    }
+
+    void phone_group_matrix_rows()
+    {
+        const QString path = work_path(QStringLiteral("groups.vek"));
+        auto boxes = [](MainVEK &w) {
+            for (auto &row : w.group_check)
+                for (QCheckBox *&box : row)
+                    if (!box)
+                        box = new QCheckBox(&w);
+        };
+        Window a;
+        boxes(a.w);
+        for (int c : {0, 2, 13})
+            a.w.group_check[3][c]->setChecked(true); // line 4 in groups 1, 3 and 14
+        for (QCheckBox *box : a.w.group_check[13])
+            box->setChecked(true);
+        a.w.save_settings_to(path);
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            QCOMPARE(raw.value("buf_check_group3").toInt(), 8197);
+            QCOMPARE(raw.value("buf_check_group13").toInt(), 16383);
+            QCOMPARE(raw.value("buf_check_group0").toInt(), 0);
+        }
+        Window b;
+        boxes(b.w);
+        b.w.group_check[0][5]->setChecked(true);
+        b.w.open_settings_from(path);
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < 14; ++c)
+                QCOMPARE(b.w.group_check[r][c]->isChecked(), a.w.group_check[r][c]->isChecked());
+
+        QSettings(path, QSettings::IniFormat).setValue("buf_check_group13", 16384);
+        b.w.open_settings_from(path);
+        for (QCheckBox *box : b.w.group_check[13])
+            QVERIFY(!box->isChecked());
     }
 
     // Guarded credentials: a save skips them while "Do not change" is chosen,
