@@ -578,6 +578,37 @@ public:
     QStringList command_file_refused;
 public:
     // ---- Settings files, terminal ports and log file
+    // Settings file, remembered preferences and phone book export
+    void save_language();
+    void load_firmware_path();
+    void file_ini_paths(const QString &key, const QString &value);
+    void save_to_file_menu();
+    void read_from_file_menu();
+    void write_settings_file();
+    void read_settings_file();
+    void check_settings_file_model();
+    void parse_function_prefix(const QString &text, QString &prefix, int &number);
+    // The steps after the file dialogs, which take the chosen path.
+    void save_settings_to(const QString &path);
+    void open_settings_from(const QString &path);
+    void export_phone_book_to(const QString &path);
+    QString settings_save_start_path() const;
+    QString phone_book_start_path() const;
+    QWidget *settings_widget(const QString &name) const;
+    // The file dialogs; when set, this function answers in their place.
+    QString choose_file(bool saving, const QString &start_path, const QString &filter);
+    QString (*file_dialog)(bool saving, const QString &start_path, const QString &filter) = nullptr;
+public slots:
+    void save_set_number_names();
+private slots:
+    void on_pushButton_save_to_file_clicked();
+    void on_pushButton_save_1_clicked();
+    void on_pushButton_save_other_clicked();
+    void on_pushButton_open_file_clicked();
+    void on_pushButton_open_1_clicked();
+    void on_pushButton_open_other_clicked();
+    void on_pushButton_save_nimber_names_clicked();
+public:
     void load_last_settings_file();
     bool enumerate_ports();
     void load_log_file_name();

@@ -1,10 +1,97 @@
-// Remembered preferences: lang.ini and the shown settings-file name.
+// Remembered preferences: the chosen language in lang.ini, the files last used
+// in file.ini (both in the working directory), and the shown settings-file name.
 #include "app/mainvek.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+
+namespace {
+
+QString work_file(const char *name)
+{
+    return QDir::current().absoluteFilePath(QString::fromLatin1(name));
+}
+
+bool readable(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text);
+}
+
+// Opening for writing creates the file or empties it; false when neither works.
+bool emptied(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+const char *const kFileKeys[] = {"fileNameSetting", "fileNameLog", "fileNameProg"};
+
+} // namespace
 
 void MainVEK::load_language()
 {
+    const QString path = work_file("lang.ini");
+    QVariant index;
+    if (readable(path)) {
+        QSettings ini(path, QSettings::IniFormat);
+        index = ini.value(QStringLiteral("comboBox_language"));
+    }
+    // An index that names no language gives English, as a missing file does.
+    settingsfile::decode(ui->comboBox_language, index);
+}
+
+void MainVEK::save_language()
+{
+    const QString path = work_file("lang.ini");
+    if (!emptied(path))
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    ini.clear();
+    ini.setValue(QStringLiteral("comboBox_language"), ui->comboBox_language->currentIndex());
+    ini.sync();
+}
+
+void MainVEK::load_firmware_path()
+{
+    const QString path = work_file("file.ini");
+    if (!readable(path))
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    file_name_prog = settingsfile::to_text(ini.value(QStringLiteral("fileNameProg")));
+}
+
+void MainVEK::file_ini_paths(const QString &key, const QString &value)
+{
+    const QString path = work_file("file.ini");
+    QStringList paths;
+    const bool have_old = readable(path);
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (const char *name : kFileKeys)
+            paths << (have_old ? settingsfile::to_text(ini.value(QLatin1String(name))) : QString());
+    }
+    if (value.isEmpty())
+        return;
+    if (!emptied(path))
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    ini.clear();
+    for (int i = 0; i < paths.size(); ++i)
+        ini.setValue(QLatin1String(kFileKeys[i]), paths[i]);
+    ini.setValue(key, value);
+    ini.sync();
 }
 
 void MainVEK::show_settings_file_name()
 {
+    ui->lineEdit_name_set_file->clear();
+    ui->lineEdit_name_set_file->setText(settingsfile::shown_file_name(file_name_setting));
+    settings_changed = false;
 }

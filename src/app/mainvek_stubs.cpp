@@ -30,10 +30,6 @@ void MainVEK::Real_time_out()
 {
 }
 
-void MainVEK::load_last_settings_file()
-{
-}
-
 void MainVEK::load_log_file_name()
 {
 }

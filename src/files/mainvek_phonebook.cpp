@@ -1,0 +1,69 @@
+// The phone book export: the 14 phone numbers with their names as a text file.
+#include "app/mainvek.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include "dialogs/progress_bar_class.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+
+void MainVEK::on_pushButton_save_nimber_names_clicked()
+{
+    save_set_number_names();
+}
+
+QString MainVEK::phone_book_start_path() const
+{
+    // A device has been identified when its software version is known; its
+    // IMEI then names the file.
+    QString proposed;
+    if (!ui->lineEdit_software_name->text().isEmpty())
+        proposed = ui->lineEdit_IMEI->text().isEmpty() ? QStringLiteral("New text file") : ui->lineEdit_IMEI->text();
+    if (file_name_setting.isEmpty())
+        return proposed;
+    return settingsfile::folder_part(file_name_setting) + proposed + QStringLiteral(".txt");
+}
+
+void MainVEK::save_set_number_names()
+{
+    if (!validate_settings())
+        return;
+    const QString name = choose_file(true, phone_book_start_path(), tr("Text file") + QStringLiteral(" (*.txt);;"));
+    if (name.isEmpty())
+        return;
+    export_phone_book_to(name);
+}
+
+void MainVEK::export_phone_book_to(const QString &path)
+{
+    // The export's folder becomes the start folder of the next file dialog.
+    file_name_setting = path;
+    progress_bar->start(1, tr("Saving the file"));
+    progress_bar->set_value(1);
+
+    QStringList numbers;
+    QStringList names;
+    for (const QString &field : settingsfile::phone_number_fields()) {
+        auto *line = qobject_cast<QLineEdit *>(settings_widget(field));
+        numbers << (line ? line->text() : QString());
+    }
+    for (const QString &field : settingsfile::phone_name_fields()) {
+        auto *line = qobject_cast<QLineEdit *>(settings_widget(field));
+        names << (line ? line->text() : QString());
+    }
+
+    // Replace an older export rather than append to it. The lines carry their
+    // own CR LF, so the file is written without newline translation: a text
+    // mode device would turn each line end into CR CR LF on Windows.
+    QFile::remove(path);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        QTextStream stream(&file);
+        stream << settingsfile::phone_book_text(numbers, names);
+        stream.flush();
+        file.close();
+    }
+    progress_bar->stop();
+}

@@ -1,0 +1,400 @@
+// The settings file: the save and open procedures with their buttons, the
+// writer and the reader of the key tables, the model check and the autoload of
+// the last file at start-up.
+#include "app/mainvek.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include "app/appinfo.h"
+#include "dialogs/add_operator_class.h"
+#include "dialogs/progress_bar_class.h"
+#include "dialogs/warning_class.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+
+using settingsfile::After;
+using settingsfile::Key;
+using settingsfile::Kind;
+using settingsfile::When;
+
+namespace {
+
+const char kDefaultModel[] = "VEK2-232";
+
+bool is_checked(QWidget *widget)
+{
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    return button && button->isChecked();
+}
+
+void phone_placeholder(QWidget *widget, bool empty_too)
+{
+    auto *line = qobject_cast<QLineEdit *>(widget);
+    if (!line)
+        return;
+    if (line->text() == QLatin1String("no nb") || (empty_too && line->text().isEmpty()))
+        line->setText(QStringLiteral("+"));
+}
+
+void load_sim_profile(MainVEK &w, QSettings &file, int sim);
+
+void write_settings_key(MainVEK &w, QSettings &file, const Key &k)
+{
+    if (k.when == When::UnlessChecked && is_checked(w.settings_widget(k.condition)))
+        return;
+    if (k.when == When::Rs232Only && !w.model_rs232)
+        return;
+
+    switch (k.kind) {
+    case Kind::SimProfile: {
+        auto *combo = qobject_cast<QComboBox *>(w.settings_widget(k.widget));
+        const int index = combo ? combo->currentIndex() : -1;
+        QString apn, password, user;
+        if (index >= 0 && index < w.add_operator->operator_count) {
+            apn = w.add_operator->buf_operator[index].apn;
+            password = w.add_operator->buf_operator[index].password;
+            user = w.add_operator->buf_operator[index].user;
+        }
+        file.setValue(settingsfile::sim_apn_key(k.sim), apn);
+        file.setValue(settingsfile::sim_password_key(k.sim), password);
+        file.setValue(settingsfile::sim_user_key(k.sim), user);
+        return;
+    }
+    case Kind::FunctionCombo: {
+        auto *combo = qobject_cast<QComboBox *>(w.settings_widget(k.widget));
+        QString prefix;
+        int number = 0;
+        w.parse_function_prefix(combo ? combo->currentText() : QString(), prefix, number);
+        file.setValue(k.key, settingsfile::encode(combo));
+        file.setValue(k.key + QStringLiteral("_text"), prefix);
+        return;
+    }
+    case Kind::GroupRow: {
+        QVector<bool> row(14, false);
+        for (int j = 0; j < 14; ++j)
+            row[j] = w.group_check[k.row][j] && w.group_check[k.row][j]->isChecked();
+        file.setValue(k.key, settingsfile::group_mask(row));
+        return;
+    }
+    case Kind::AdcEnable:
+        file.setValue(k.key, settingsfile::encode(w.settings_widget(w.model_rs232 ? k.widget : k.load_first)));
+        return;
+    default:
+        file.setValue(k.key, settingsfile::encode(w.settings_widget(k.widget)));
+        return;
+    }
+}
+
+void read_settings_key(MainVEK &w, QSettings &file, const Key &k)
+{
+    QWidget *widget = w.settings_widget(k.widget);
+    switch (k.kind) {
+    case Kind::NotRead:
+        return;
+    case Kind::CounterZero:
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            spin->setValue(0);
+        return;
+    case Kind::SimProfile:
+        load_sim_profile(w, file, k.sim);
+        return;
+    case Kind::GprsPassword:
+        // A password saved in "Random" mode is not restored: a new one is made.
+        w.random_gprs_password();
+        if (!w.ui->radioButton_gprs_pas_rendom->isChecked())
+            settingsfile::decode(widget, file.value(k.key));
+        w.gprs_password_mode_rules();
+        return;
+    case Kind::FunctionCombo: {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        if (!combo)
+            return;
+        // The stored index only tells whether a function is chosen; the
+        // "_text" key carries the function's number.
+        if (settingsfile::to_int(file.value(k.key)) == 0) {
+            combo->setCurrentIndex(0);
+            return;
+        }
+        combo->clear();
+        combo->addItem(k.key.contains(QLatin1String("_input_")) ? MainVEK::tr("0: not function for input")
+                                                                  : MainVEK::tr("0: not function for output"));
+        combo->addItem(settingsfile::to_text(file.value(k.key + QStringLiteral("_text"))));
+        combo->setCurrentIndex(1);
+        return;
+    }
+    case Kind::GroupRow: {
+        const QVector<bool> row = settingsfile::group_bits(settingsfile::to_int(file.value(k.key)));
+        for (int j = 0; j < 14; ++j)
+            if (w.group_check[k.row][j])
+                w.group_check[k.row][j]->setChecked(row[j]);
+        return;
+    }
+    default:
+        break;
+    }
+
+    const QVariant value = file.contains(k.key) || k.missing_value == settingsfile::kNoMissingValue
+                               ? file.value(k.key)
+                               : QVariant(k.missing_value);
+    if (!k.load_first.isEmpty())
+        settingsfile::decode(w.settings_widget(k.load_first), value);
+    settingsfile::decode(widget, value);
+
+    switch (k.after) {
+    case After::NoNbToPlus:
+        phone_placeholder(widget, false);
+        break;
+    case After::NoNbOrEmptyToPlus:
+        phone_placeholder(widget, true);
+        break;
+    case After::EnableMonitoringGroup:
+        w.ui->groupBox_uFN_brindoval_monitoring->setEnabled(is_checked(widget));
+        break;
+    case After::EnableRemoteLogin:
+        if (is_checked(widget))
+            w.ui->lineEdit_remote_GPRS_login->setEnabled(true);
+        break;
+    case After::Nothing:
+        break;
+    }
+}
+
+void load_sim_profile(MainVEK &w, QSettings &file, int sim)
+{
+    QString &apn = sim == 1 ? w.sim1_apn : w.sim2_apn;
+    QString &password = sim == 1 ? w.sim1_password : w.sim2_password;
+    QString &login = sim == 1 ? w.sim1_login : w.sim2_login;
+    QString &operator_name = sim == 1 ? w.sim1_operator : w.sim2_operator;
+    QComboBox *combo = sim == 1 ? w.ui->comboBox_operator_sim1 : w.ui->comboBox_operator_sim2;
+
+    apn.clear();
+    password.clear();
+    login.clear();
+    apn = settingsfile::to_text(file.value(settingsfile::sim_apn_key(sim)));
+    password = settingsfile::to_text(file.value(settingsfile::sim_password_key(sim)));
+    login = settingsfile::to_text(file.value(settingsfile::sim_user_key(sim)));
+
+    for (int i = 0; i < w.add_operator->operator_count; ++i) {
+        const auto &record = w.add_operator->buf_operator[i];
+        if (record.apn == apn && record.password == password && record.user == login) {
+            operator_name = record.name;
+            combo->setCurrentIndex(i);
+            w.show_operator_details(i, static_cast<char>(sim));
+            return;
+        }
+    }
+
+    // A profile that no record holds: offer to add it as a new operator.
+    w.add_operator->pending_index = w.add_operator->operator_count;
+    if (sim == 1)
+        w.add_operator->asked_sim1 = true;
+    else
+        w.add_operator->asked_sim2 = true;
+    w.add_operator->ask_add_operator(password, login, apn);
+    w.show_operator_details(combo->currentIndex(), static_cast<char>(sim));
+}
+
+} // namespace
+
+QWidget *MainVEK::settings_widget(const QString &name) const
+{
+    return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+}
+
+QString MainVEK::choose_file(bool saving, const QString &start_path, const QString &filter)
+{
+    if (file_dialog)
+        return file_dialog(saving, start_path, filter);
+    if (saving)
+        return QFileDialog::getSaveFileName(this, tr("Open file"), start_path, filter);
+    return QFileDialog::getOpenFileName(this, tr("Open file"), start_path, filter);
+}
+
+QString MainVEK::settings_save_start_path() const
+{
+    QString proposed = ui->comboBox_device_name->currentText();
+    if (!ui->lineEdit_software_name->text().isEmpty())
+        proposed += QStringLiteral("-") + ui->lineEdit_software_name->text();
+    if (file_name_setting.isEmpty())
+        return proposed;
+    return settingsfile::folder_part(file_name_setting) + proposed + QStringLiteral(".vek");
+}
+
+void MainVEK::save_to_file_menu()
+{
+    if (!validate_settings()) {
+        set_link_buttons(true);
+        return;
+    }
+    const QString name =
+        choose_file(true, settings_save_start_path(), tr("vek_set") + QStringLiteral(" (*.vek);;"));
+    if (name.isEmpty())
+        return;
+    save_settings_to(name);
+}
+
+void MainVEK::save_settings_to(const QString &path)
+{
+    file_name_setting = path;
+    // The command file lies beside the settings file; a failure to write it
+    // does not stop the save.
+    save_to_gprs_file_all_setting(path + QStringLiteral("2"));
+    write_settings_file();
+    show_settings_file_name();
+    file_ini_paths(QStringLiteral("fileNameSetting"), path);
+    progress_bar->stop();
+}
+
+void MainVEK::read_from_file_menu()
+{
+    const QString name = choose_file(false, file_name_setting, tr("vek_set") + QStringLiteral(" (*.vek);;"));
+    if (name.isEmpty())
+        return;
+    open_settings_from(name);
+}
+
+void MainVEK::open_settings_from(const QString &path)
+{
+    file_name_setting = path;
+    read_settings_file();
+    show_settings_file_name();
+    file_ini_paths(QStringLiteral("fileNameSetting"), path);
+    progress_bar->stop();
+}
+
+void MainVEK::on_pushButton_save_to_file_clicked()
+{
+    save_to_file_menu();
+}
+
+void MainVEK::on_pushButton_save_1_clicked()
+{
+    save_to_file_menu();
+}
+
+void MainVEK::on_pushButton_save_other_clicked()
+{
+    save_to_file_menu();
+    ID_panel_on_off();
+}
+
+void MainVEK::on_pushButton_open_file_clicked()
+{
+    read_from_file_menu();
+}
+
+void MainVEK::on_pushButton_open_1_clicked()
+{
+    read_from_file_menu();
+}
+
+void MainVEK::on_pushButton_open_other_clicked()
+{
+    read_from_file_menu();
+    ID_panel_on_off();
+}
+
+void MainVEK::write_settings_file()
+{
+    QSettings file(file_name_setting, QSettings::IniFormat);
+    progress_bar->start(8, tr("Saving the file"));
+
+    // Information for the reader's eye; only the model is read again.
+    file.setValue(QStringLiteral("control_version"), QString::fromLatin1(AppInfo::kVersion));
+    file.setValue(QStringLiteral("comboBox_device_name"), ui->comboBox_device_name->currentText());
+    file.setValue(QStringLiteral("Hardware_name"), ui->lineEdit_hardware_name->text());
+    file.setValue(QStringLiteral("lineEdit_software_name"), ui->lineEdit_software_name->text());
+    file.setValue(QStringLiteral("hh_current"), ui->timeEdit_hh_current_main->text());
+    file.setValue(QStringLiteral("mm_current"), ui->timeEdit_mm_current_main->text());
+    file.setValue(QStringLiteral("Date_current"), ui->dateEdit_current_main->text());
+    file.setValue(QStringLiteral("IMEI"), ui->lineEdit_IMEI->text());
+    file.setValue(QStringLiteral("GPRS_login"), ui->lineEdit_gprs_login->text());
+
+    const QMap<QString, int> marks = settingsfile::progress_marks(true);
+    for (const Key &k : settingsfile::save_order()) {
+        write_settings_key(*this, file, k);
+        const auto mark = marks.constFind(k.key);
+        if (mark != marks.constEnd())
+            progress_bar->set_value(mark.value());
+    }
+    file.sync();
+}
+
+void MainVEK::read_settings_file()
+{
+    QSettings file(file_name_setting, QSettings::IniFormat);
+    progress_bar->start(8, tr("Reading the file"));
+
+    check_settings_file_model();
+    apply_default_settings();
+
+    const QMap<QString, int> marks = settingsfile::progress_marks(false);
+    for (const Key &k : settingsfile::load_order()) {
+        read_settings_key(*this, file, k);
+        const auto mark = marks.constFind(k.key);
+        if (mark != marks.constEnd())
+            progress_bar->set_value(mark.value());
+    }
+
+    apply_form_rules();
+}
+
+void MainVEK::check_settings_file_model()
+{
+    QString model;
+    {
+        QSettings file(file_name_setting, QSettings::IniFormat);
+        model = settingsfile::to_text(file.value(QStringLiteral("comboBox_device_name")));
+    }
+    if (model.isEmpty())
+        model = QString::fromLatin1(kDefaultModel);
+
+    if (!connected()) {
+        // No device to respect: load the file for the model it was saved for.
+        select_device_model(model);
+    } else if (model != ui->comboBox_device_name->currentText()) {
+        warning->show_message(0, tr("Loading file for<br>") + model + tr("<br>Check the settings!"));
+    }
+}
+
+void MainVEK::load_last_settings_file()
+{
+    const QString ini_path = QDir::current().absoluteFilePath(QStringLiteral("file.ini"));
+    {
+        QFile ini(ini_path);
+        if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+    }
+    {
+        QSettings ini(ini_path, QSettings::IniFormat);
+        file_name_setting = settingsfile::to_text(ini.value(QStringLiteral("fileNameSetting")));
+    }
+    if (file_name_setting.isEmpty())
+        return;
+    {
+        // A file that is gone loads nothing; the dialogs still start from it.
+        QFile settings(file_name_setting);
+        if (!settings.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+    }
+    show_settings_file_name();
+    read_settings_file();
+    progress_bar->stop();
+}
+
+void MainVEK::parse_function_prefix(const QString &text, QString &prefix, int &number)
+{
+    settingsfile::parse_function_prefix(text, prefix, number);
+}

@@ -1,0 +1,105 @@
+// The phone book export: its 14 lines, the proposed file name and the file.
+#include <QFile>
+#include <QLineEdit>
+#include <QTextCodec>
+
+#include "app/mainvek.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+#include "support/testsupport.h"
+
+namespace {
+
+QString g_start;
+QString g_answer;
+QString fake_dialog(bool, const QString &start, const QString &)
+{
+    g_start = start;
+    return g_answer;
+}
+
+QString label(int n)
+{
+    return QString::fromUtf8("Номер %1: ").arg(n);
+}
+
+} // namespace
+
+class TestPhoneBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void export_writes_fourteen_lines()
+    {
+        MainVEK w;
+        const QStringList numbers = settingsfile::phone_number_fields();
+        const QStringList names = settingsfile::phone_name_fields();
+        for (int i = 0; i < 14; ++i) {
+            w.findChild<QLineEdit *>(numbers[i])->setText(QString());
+            w.findChild<QLineEdit *>(names[i])->setText(QString());
+        }
+        w.findChild<QLineEdit *>("lineEdit_phone_nb")->setText("+4930123456");
+        w.findChild<QLineEdit *>("lineEdit_phone_name_1")->setText("Office");
+        w.findChild<QLineEdit *>("lineEdit_phone_nb_csd4")->setText("+7900");     // slot 9
+        w.findChild<QLineEdit *>("lineEdit_phone_name_14")->setText(QString::fromUtf8("Склад"));
+
+        const QString path = QDir::current().absoluteFilePath("book.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(5000, 'x')); // an older export is replaced, not appended to
+        }
+        w.export_phone_book_to(path);
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QTextCodec::codecForLocale()->toUnicode(f.readAll());
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines.takeLast(), QString()); // the last line ends with CR LF too
+        QCOMPARE(lines[0], label(1) + "+4930123456 - Office");
+        QCOMPARE(lines[1], label(2) + " - ");
+        QCOMPARE(lines[8], label(9) + "+7900 - ");
+        QCOMPARE(lines[9], label(10) + " - ");
+        QCOMPARE(lines[13], label(14) + QString::fromUtf8(" - Склад"));
+        // The export's folder is where the next file dialog starts.
+        QCOMPARE(w.file_name_setting, path);
+    }
+
+    void proposed_name_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<QString>("imei");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("device and settings file") << QString("C:/cfg/a.vek") << QString("S") << QString("356938035643809")
+                                                  << QString("C:/cfg/356938035643809.txt");
+        QTest::newRow("device without IMEI") << QString("C:/cfg/a.vek") << QString("S") << QString()
+                                             << QString("C:/cfg/New text file.txt");
+        QTest::newRow("no device") << QString("C:/cfg/a.vek") << QString() << QString("356938035643809")
+                                   << QString("C:/cfg/.txt");
+        QTest::newRow("neither") << QString() << QString() << QString() << QString();
+        QTest::newRow("device, no settings file") << QString() << QString("S") << QString("123") << QString("123");
+    }
+
+    void proposed_name()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, software);
+        QFETCH(QString, imei);
+        MainVEK w;
+        w.apply_default_settings(); // a form that passes validation
+        w.file_dialog = fake_dialog;
+        g_answer.clear();
+        w.file_name_setting = current;
+        w.form()->lineEdit_software_name->setText(software);
+        w.form()->lineEdit_IMEI->setText(imei);
+        w.form()->pushButton_save_nimber_names->click(); // cancelled
+        QTEST(g_start, "start");
+        QCOMPARE(w.file_name_setting, current);
+    }
+};
+
+VEK_TEST_MAIN(TestPhoneBook)
+#include "tst_phonebook.moc"

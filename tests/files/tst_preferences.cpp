@@ -1,0 +1,137 @@
+// Remembered preferences: lang.ini, file.ini and the shown settings-file name.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "app/mainvek.h"
+#include "forms/ui_mainvek.h"
+#include "support/testsupport.h"
+
+namespace {
+
+void write_text(const QString &name, const QByteArray &text)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+QByteArray read_text(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove("lang.ini");
+        QFile::remove("file.ini");
+    }
+
+    void load_language_data()
+    {
+        QTest::addColumn<QByteArray>("langIni"); // empty: no file
+        QTest::addColumn<int>("index");
+        QTest::newRow("no lang.ini") << QByteArray() << 0;
+        QTest::newRow("Russian") << QByteArray("[General]\ncomboBox_language=1\n") << 1;
+        QTest::newRow("English") << QByteArray("[General]\ncomboBox_language=0\n") << 0;
+        QTest::newRow("no key") << QByteArray("[General]\nother=1\n") << 0;
+        QTest::newRow("not a number") << QByteArray("[General]\ncomboBox_language=ru\n") << 0;
+        QTest::newRow("no such language") << QByteArray("[General]\ncomboBox_language=7\n") << 0;
+    }
+
+    void load_language()
+    {
+        QFETCH(QByteArray, langIni);
+        if (!langIni.isEmpty())
+            write_text("lang.ini", langIni);
+        MainVEK w;
+        w.form()->comboBox_language->setCurrentIndex(1 - w.form()->comboBox_language->currentIndex());
+        w.load_language();
+        QTEST(w.form()->comboBox_language->currentIndex(), "index");
+    }
+
+    void save_language_round_trip()
+    {
+        MainVEK w;
+        w.form()->comboBox_language->setCurrentIndex(1);
+        w.save_language();
+        QCOMPARE(QSettings("lang.ini", QSettings::IniFormat).value("comboBox_language").toInt(), 1);
+        MainVEK v;
+        v.load_language();
+        QCOMPARE(v.form()->comboBox_language->currentIndex(), 1);
+    }
+
+    // Storing one path keeps the other two; the file always holds all three.
+    void file_ini_paths()
+    {
+        MainVEK w;
+        w.file_ini_paths("fileNameSetting", "C:/cfg/a.vek");
+        {
+            QSettings ini("file.ini", QSettings::IniFormat);
+            QCOMPARE(ini.allKeys().size(), 3);
+            QCOMPARE(ini.value("fileNameSetting").toString(), QStringLiteral("C:/cfg/a.vek"));
+            QVERIFY(ini.contains("fileNameLog") && ini.value("fileNameLog").toString().isEmpty());
+            QVERIFY(ini.contains("fileNameProg") && ini.value("fileNameProg").toString().isEmpty());
+        }
+        w.file_ini_paths("fileNameLog", "C:/log/x.log");
+        w.file_ini_paths("fileNameProg", QString::fromUtf8("C:/прошивка/fw.bin"));
+        const QByteArray before = read_text("file.ini");
+        w.file_ini_paths("fileNameSetting", QString()); // an empty path changes nothing
+        QCOMPARE(read_text("file.ini"), before);
+
+        QSettings ini("file.ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("fileNameSetting").toString(), QStringLiteral("C:/cfg/a.vek"));
+        QCOMPARE(ini.value("fileNameLog").toString(), QStringLiteral("C:/log/x.log"));
+        QCOMPARE(ini.value("fileNameProg").toString(), QString::fromUtf8("C:/прошивка/fw.bin"));
+
+        w.file_name_prog = "unchanged";
+        w.load_firmware_path();
+        QCOMPARE(w.file_name_prog, QString::fromUtf8("C:/прошивка/fw.bin"));
+    }
+
+    void load_firmware_path_without_file()
+    {
+        MainVEK w;
+        w.file_name_prog = "kept";
+        w.load_firmware_path();
+        QCOMPARE(w.file_name_prog, QStringLiteral("kept"));
+        write_text("file.ini", "[General]\nfileNameSetting=a.vek\n");
+        w.load_firmware_path();
+        QCOMPARE(w.file_name_prog, QString());
+    }
+
+    void shown_file_name_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("folders") << QString("C:/cfg/sub/VEK2-232-S.vek") << QString("VEK2-232-S.vek");
+        QTest::newRow("no folder") << QString("plain.vek") << QString("plain.vek");
+        QTest::newRow("backslash is no separator") << QString("C:\\cfg\\b.vek") << QString("C:\\cfg\\b.vek");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("/home/u/Настройки.vek") << QString::fromUtf8("Настройки.vek");
+        QTest::newRow("outside Windows-1251") << QString::fromUtf8("/d/日本.vek") << QString("??.vek");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void shown_file_name()
+    {
+        QFETCH(QString, path);
+        MainVEK w;
+        w.file_name_setting = path;
+        w.settings_changed = true;
+        w.show_settings_file_name();
+        QTEST(w.form()->lineEdit_name_set_file->text(), "shown");
+        QCOMPARE(w.settings_changed, false);
+    }
+};
+
+VEK_TEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

@@ -1,0 +1,617 @@
+// The settings file: value conversions, key tables, save -> load round trip,
+// missing and bad values, the save and open procedures, the model check and the
+// autoload at start-up.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include "app/mainvek.h"
+#include "dialogs/progress_bar_class.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+#include "support/modaldriver.h"
+#include "support/testsupport.h"
+
+using settingsfile::Key;
+using settingsfile::Kind;
+
+namespace {
+
+// The file dialog stand-in: records the start path and answers with `answer`.
+QString g_dialog_start;
+QString g_dialog_answer;
+int g_dialog_calls = 0;
+QString fake_dialog(bool, const QString &start, const QString &)
+{
+    ++g_dialog_calls;
+    g_dialog_start = start;
+    return g_dialog_answer;
+}
+
+QString work_path(const QString &name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
+
+void write_text(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+// A window as the start-up leaves it for the file features: a model chosen and
+// the operator list loaded (when its feature is present).
+struct Window
+{
+    MainVEK w;
+    Window()
+    {
+        w.select_device_model(QStringLiteral("VEK2-232"));
+        w.update_model_flags();
+        w.reload_operator_list();
+        w.file_dialog = fake_dialog;
+    }
+    template <class T> T *get(const QString &name) { return w.findChild<T *>(name); }
+};
+
+// Gives every plain key's widget a value other than what the form starts with.
+void fill_distinct(MainVEK &w, const QVector<Key> &keys)
+{
+    int i = 0;
+    for (const Key &k : keys) {
+        ++i;
+        if (k.kind != Kind::ByClass && k.kind != Kind::CounterZero && k.kind != Kind::NotRead && k.kind != Kind::AdcEnable)
+            continue;
+        QWidget *widget = w.settings_widget(k.widget);
+        if (auto *c = qobject_cast<QCheckBox *>(widget))
+            c->setChecked(!c->isChecked());
+        else if (auto *c = qobject_cast<QComboBox *>(widget))
+            c->setCurrentIndex(c->count() > 1 ? 1 + i % (c->count() - 1) : 0);
+        else if (auto *s = qobject_cast<QSpinBox *>(widget))
+            s->setValue(s->minimum() + 1 + i % qMax(1, s->maximum() - s->minimum()));
+        else if (auto *l = qobject_cast<QLineEdit *>(widget))
+            l->setText(QStringLiteral("%1v%2").arg(i % 10).arg(i));
+        else if (auto *t = qobject_cast<QTimeEdit *>(widget))
+            t->setTime(QTime(i % 24, (i * 7) % 60));
+    }
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        for (const QString &f : QDir::current().entryList(QDir::Files))
+            QFile::remove(f);
+        g_dialog_start.clear();
+        g_dialog_answer.clear();
+        g_dialog_calls = 0;
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<int>("asInt");
+        QTest::addColumn<QString>("asText");
+        QTest::newRow("missing") << QVariant() << false << 0 << QString();
+        QTest::newRow("empty") << QVariant(QString()) << false << 0 << QString();
+        QTest::newRow("zero") << QVariant(QStringLiteral("0")) << false << 0 << QStringLiteral("0");
+        QTest::newRow("False") << QVariant(QStringLiteral("False")) << false << 0 << QStringLiteral("False");
+        QTest::newRow("true") << QVariant(QStringLiteral("true")) << true << 0 << QStringLiteral("true");
+        QTest::newRow("letters") << QVariant(QStringLiteral("yes")) << true << 0 << QStringLiteral("yes");
+        QTest::newRow("number") << QVariant(QStringLiteral("8197")) << true << 8197 << QStringLiteral("8197");
+        QTest::newRow("negative") << QVariant(QStringLiteral("-3")) << true << -3 << QStringLiteral("-3");
+        QTest::newRow("trailing junk") << QVariant(QStringLiteral("12x")) << true << 0 << QStringLiteral("12x");
+        QTest::newRow("too big") << QVariant(QStringLiteral("99999999999")) << true << 0 << QStringLiteral("99999999999");
+        QTest::newRow("unquoted list") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")}) << true << 0
+                                       << QStringLiteral("a,b");
+    }
+
+    void conversions()
+    {
+        QFETCH(QVariant, stored);
+        QTEST(settingsfile::to_bool(stored), "asBool");
+        QTEST(settingsfile::to_int(stored), "asInt");
+        QTEST(settingsfile::to_text(stored), "asText");
+    }
+
+    void group_masks()
+    {
+        QVector<bool> row(14, false);
+        row[0] = row[2] = row[13] = true; // groups 1, 3 and 14
+        QCOMPARE(settingsfile::group_mask(row), 8197);
+        QCOMPARE(settingsfile::group_bits(8197), row);
+        QCOMPARE(settingsfile::group_mask(QVector<bool>(14, true)), 16383);
+        QCOMPARE(settingsfile::group_mask(QVector<bool>(14, false)), 0);
+        QCOMPARE(settingsfile::group_bits(16384), QVector<bool>(14, false)); // bit 14 is no group
+        QCOMPARE(settingsfile::group_bits(-1), QVector<bool>(14, true));
+        for (int mask : {1, 2, 4097, 12345, 16383})
+            QCOMPARE(settingsfile::group_mask(settingsfile::group_bits(mask)), mask);
+    }
+
+    void function_prefix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty") << QString() << QString("0: ") << 0;
+        QTest::newRow("3") << QString("3: present SIM") << QString("3: ") << 3;
+        QTest::newRow("12") << QString("12: something") << QString("12: ") << 12;
+        QTest::newRow("five digits") << QString("12345: x") << QString("12345: ") << 12345;
+        QTest::newRow("six digits") << QString("123456: x") << QString("0: ") << 0;
+        QTest::newRow("letter first") << QString("count") << QString(": ") << 0;
+        QTest::newRow("prefix only") << QString("10: ") << QString("10: ") << 10;
+        QTest::newRow("digits to the end") << QString("7") << QString("7: ") << 7;
+    }
+
+    void function_prefix()
+    {
+        QFETCH(QString, text);
+        QString prefix = QStringLiteral("junk");
+        int number = -1;
+        MainVEK w;
+        w.parse_function_prefix(text, prefix, number);
+        QTEST(prefix, "prefix");
+        QTEST(number, "number");
+    }
+
+    // The tables against the form: every widget exists with a class the codec
+    // handles, and the groups hold the number of keys that the file format has.
+    void key_tables_match_the_form()
+    {
+        MainVEK w;
+        auto count = [](const QVector<Key> &keys) {
+            int n = 0;
+            for (const Key &k : keys)
+                n += k.kind == Kind::SimProfile ? 3 : k.kind == Kind::FunctionCombo ? 2 : 1;
+            return n;
+        };
+        QCOMPARE(count(settingsfile::port_gpio_keys()), 106);
+        QCOMPARE(count(settingsfile::wait_csd_keys()), 125);
+        QCOMPARE(settingsfile::save_order().size(), settingsfile::load_order().size());
+
+        QSet<QString> seen;
+        for (const Key &k : settingsfile::load_order()) {
+            QVERIFY2(!seen.contains(k.key), qPrintable(k.key));
+            seen.insert(k.key);
+            if (k.kind == Kind::GroupRow)
+                continue;
+            QWidget *widget = w.settings_widget(k.widget);
+            QVERIFY2(widget, qPrintable(k.widget));
+            QVERIFY2(settingsfile::encode(widget).isValid(), qPrintable(k.widget));
+            if (!k.load_first.isEmpty())
+                QVERIFY2(w.settings_widget(k.load_first), qPrintable(k.load_first));
+        }
+    }
+
+    void save_then_load_restores_every_widget()
+    {
+        const QString path = work_path(QStringLiteral("round.vek"));
+        Window a;
+        fill_distinct(a.w, settingsfile::load_order());
+        // Keep the guarded fields in the file.
+        a.get<QCheckBox>("checkBox_service_mode_password")->setChecked(false);
+        a.get<QCheckBox>("checkBox_sim1")->setChecked(false);
+        a.get<QCheckBox>("checkBox_sim2")->setChecked(false);
+        a.get<QCheckBox>("checkBox_no_change_sms_password")->setChecked(false);
+        a.get<QCheckBox>("checkBox_ADC_enable_gpio1")->setChecked(true);
+        a.get<QCheckBox>("checkBox_ADC_enable_gpio2")->setChecked(true);
+        // The non-first button of every radio group.
+        for (const char *radio : {"radioButton_gprs_pas_fix", "radioButton_after_start_message", "radioButton_sim2_main",
+                                  "radioButton_current", "radioButton_wake_up_period"})
+            a.get<QRadioButton>(radio)->setChecked(true);
+        a.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->setTime(QTime(18, 0));
+        a.get<QTimeEdit>("timeEdit_mm_wake_up1_server3")->setTime(QTime(0, 45));
+        a.get<QSpinBox>("spinBox_counter_value")->setValue(77);
+        a.w.settings_changed = true;
+        a.w.save_settings_to(path);
+
+        QCOMPARE(a.w.settings_changed, false);
+        QVERIFY(!a.w.progress_bar->isVisible());
+        QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("round.vek"));
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            QCOMPARE(raw.value("control_version").toString(), QStringLiteral("12.01.0305"));
+            QCOMPARE(raw.value("comboBox_device_name").toString(), QStringLiteral("VEK2-232"));
+            QCOMPARE(raw.value("spinBox_counter_value ").toInt(), 77);
+            QVERIFY(raw.childGroups().isEmpty());
+            QSettings ini(work_path("file.ini"), QSettings::IniFormat);
+            QCOMPARE(ini.value("fileNameSetting").toString(), path);
+        }
+
+        Window b;
+        // The file's SIM profiles are not in b's operator list: it offers to
+        // add each of them; decline both.
+        ModalDriver driver;
+        driver.click(QStringLiteral("pushButton_choice_cancel")).click(QStringLiteral("pushButton_choice_cancel"));
+        b.w.open_settings_from(path);
+        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(driver.seen().first().text(QStringLiteral("label_choice")), QStringLiteral("Want to add new operator?"));
+        QVERIFY(driver.errors().isEmpty());
+        QCOMPARE(b.w.settings_changed, false);
+        QCOMPARE(b.w.file_name_setting, path);
+        Window fresh;
+        int moved = 0; // values that differ from a fresh form's
+        for (const Key &k : settingsfile::load_order()) {
+            if (k.kind != Kind::ByClass && k.kind != Kind::AdcEnable)
+                continue;
+            const QVariant loaded = settingsfile::encode(b.w.settings_widget(k.widget));
+            QCOMPARE(loaded, settingsfile::encode(a.w.settings_widget(k.widget)));
+            moved += loaded != settingsfile::encode(fresh.w.settings_widget(k.widget));
+        }
+        QVERIFY2(moved > 250, qPrintable(QString::number(moved)));
+        for (const char *radio : {"radioButton_gprs_pas_fix", "radioButton_after_start_message", "radioButton_sim2_main",
+                                  "radioButton_current", "radioButton_wake_up_period"})
+            QVERIFY2(b.get<QRadioButton>(radio)->isChecked(), radio);
+        QCOMPARE(b.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->time().hour(), 18);
+        QCOMPARE(b.get<QTimeEdit>("timeEdit_mm_wake_up1_server3")->time().minute(), 45);
+        QVERIFY(b.get<QCheckBox>("checkBox_ADC_enable_gpio1")->isChecked());
+        // Loaded from server 1, whatever the file holds under the monitoring keys.
+        QCOMPARE(b.get<QLineEdit>("lineEdit_ip_server1_monitoring")->text(), b.get<QLineEdit>("lineEdit_ip_server1")->text());
+        QCOMPARE(b.get<QSpinBox>("spinBox_port_server1_monitoring")->value(), b.get<QSpinBox>("spinBox_port_server1")->value());
+        QCOMPARE(b.get<QSpinBox>("spinBox_counter_value")->value(), 0);
+    }
+
+    void function_combo_keeps_the_function_number()
+    {
+        const QString path = work_path(QStringLiteral("gpio.vek"));
+        Window a;
+        QComboBox *in = a.get<QComboBox>("comboBox_setting_for_input_gpio1");
+        QComboBox *out = a.get<QComboBox>("comboBox_setting_for_output_gpio3");
+        in->clear();
+        in->addItems({"0: not function for input", "1: select the main SIM", "10: input event and send SMS"});
+        in->setCurrentIndex(2);
+        out->clear();
+        out->addItems({"0: not function for output", "1: net state"});
+        out->setCurrentIndex(0);
+        a.w.save_settings_to(path);
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            QCOMPARE(raw.value("comboBox_setting_for_input_gpio1").toInt(), 2);
+            QCOMPARE(raw.value("comboBox_setting_for_input_gpio1_text").toString(), QStringLiteral("10: "));
+            QCOMPARE(raw.value("comboBox_setting_for_output_gpio3_text").toString(), QStringLiteral("0: "));
+        }
+        Window b;
+        b.w.open_settings_from(path);
+        in = b.get<QComboBox>("comboBox_setting_for_input_gpio1");
+        QVERIFY2(in->currentText().startsWith(QLatin1String("10: ")), qPrintable(in->currentText()));
+        out = b.get<QComboBox>("comboBox_setting_for_output_gpio3");
+        QVERIFY(out->currentIndex() <= 0 || out->currentText().startsWith(QLatin1String("0: ")));
+    }
+
+    void phone_group_matrix_rows()
+    {
+        const QString path = work_path(QStringLiteral("groups.vek"));
+        auto boxes = [](MainVEK &w) {
+            for (auto &row : w.group_check)
+                for (QCheckBox *&box : row)
+                    if (!box)
+                        box = new QCheckBox(&w);
+        };
+        Window a;
+        boxes(a.w);
+        for (int c : {0, 2, 13})
+            a.w.group_check[3][c]->setChecked(true); // line 4 in groups 1, 3 and 14
+        for (QCheckBox *box : a.w.group_check[13])
+            box->setChecked(true);
+        a.w.save_settings_to(path);
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            QCOMPARE(raw.value("buf_check_group3").toInt(), 8197);
+            QCOMPARE(raw.value("buf_check_group13").toInt(), 16383);
+            QCOMPARE(raw.value("buf_check_group0").toInt(), 0);
+        }
+        Window b;
+        boxes(b.w);
+        b.w.group_check[0][5]->setChecked(true);
+        b.w.open_settings_from(path);
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < 14; ++c)
+                QCOMPARE(b.w.group_check[r][c]->isChecked(), a.w.group_check[r][c]->isChecked());
+
+        QSettings(path, QSettings::IniFormat).setValue("buf_check_group13", 16384);
+        b.w.open_settings_from(path);
+        for (QCheckBox *box : b.w.group_check[13])
+            QVERIFY(!box->isChecked());
+    }
+
+    // Guarded credentials: a save skips them while "Do not change" is chosen,
+    // so an existing file keeps the earlier value and a new one holds none.
+    void do_not_change_keeps_the_earlier_value()
+    {
+        const QString path = work_path(QStringLiteral("pin.vek"));
+        Window a;
+        a.get<QCheckBox>("checkBox_sim1")->setChecked(false);
+        a.get<QLineEdit>("lineEdit_pin_code_sim1")->setText("1234");
+        a.w.save_settings_to(path);
+        a.get<QCheckBox>("checkBox_sim1")->setChecked(true);
+        a.get<QLineEdit>("lineEdit_pin_code_sim1")->setText("5678");
+        a.w.save_settings_to(path);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("lineEdit_pin_code_sim1").toString(), QStringLiteral("1234"));
+
+        const QString fresh = work_path(QStringLiteral("fresh.vek"));
+        a.w.save_settings_to(fresh);
+        QVERIFY(!QSettings(fresh, QSettings::IniFormat).contains("lineEdit_pin_code_sim1"));
+        Window b;
+        b.get<QLineEdit>("lineEdit_pin_code_sim1")->setText("9999");
+        b.w.open_settings_from(fresh);
+        QVERIFY(b.get<QCheckBox>("checkBox_sim1")->isChecked());
+        QCOMPARE(b.get<QLineEdit>("lineEdit_pin_code_sim1")->text(), QString());
+    }
+
+    void rs485_model_writes_no_line_signals()
+    {
+        const QString path = work_path(QStringLiteral("485.vek"));
+        Window a;
+        a.w.select_device_model(QStringLiteral("VEK3-485"));
+        a.w.update_model_flags();
+        a.w.model_rs232 = false;
+        a.get<QCheckBox>("checkBox_dcd")->setChecked(true);
+        a.get<QCheckBox>("checkBox_ADC_enable_gpio1")->setChecked(true);
+        a.get<QCheckBox>("checkBox_ADC_enable_gpio2")->setChecked(false);
+        a.w.save_settings_to(path);
+        QSettings raw(path, QSettings::IniFormat);
+        for (const char *key : {"checkBox_dcd", "checkBox_dsr", "checkBox_cts", "checkBox_ring"})
+            QVERIFY2(!raw.contains(key), key);
+        QCOMPARE(raw.value("checkBox_ADC_enable").toBool(), true);
+        QCOMPARE(raw.value("comboBox_device_name").toString(), QStringLiteral("VEK3-485"));
+
+        Window b;
+        b.get<QCheckBox>("checkBox_dcd")->setChecked(true);
+        b.w.open_settings_from(path);
+        QVERIFY(!b.get<QCheckBox>("checkBox_dcd")->isChecked());
+        QVERIFY(b.get<QCheckBox>("checkBox_ADC_enable_gpio2")->isChecked());
+        QCOMPARE(b.w.form()->comboBox_device_name->currentText(), QStringLiteral("VEK3-485"));
+    }
+
+    // A file without any key: boxes unchecked, combos on their first item,
+    // spin boxes at their minimum, texts empty; time edits and radio groups keep
+    // the defaults; the two intervals take 10 and 30.
+    void missing_keys()
+    {
+        const QString path = work_path(QStringLiteral("empty.vek"));
+        write_text(path, "[General]\n");
+        Window a;
+        a.get<QCheckBox>("checkBox_roaming_sim1")->setChecked(true);
+        a.get<QComboBox>("comboBox_baud_rate")->setCurrentIndex(4);
+        a.get<QComboBox>("comboBox_phone_gpoup_ring_server1")->setCurrentIndex(5);
+        a.get<QSpinBox>("spinBox_pulse_sec_gpio1")->setValue(9);
+        a.get<QLineEdit>("lineEdit_code_word")->setText("word");
+        a.get<QLineEdit>("lineEdit_phone_nb")->setText("+1");
+        a.get<QLineEdit>("lineEdit_phone_nb_ring")->setText("+2");
+        a.get<QLineEdit>("lineEdit_phone_nb_4")->setText("+3");
+        a.get<QRadioButton>("radioButton_current")->setChecked(true);
+        a.get<QTimeEdit>("timeEdit_mm_wake_up1_server2")->setTime(QTime(3, 33));
+        a.w.select_device_model(QStringLiteral("VEK3-232"));
+        // What the defaults leave (each load applies them before the keys).
+        a.w.apply_default_settings();
+        const bool current = a.get<QRadioButton>("radioButton_current")->isChecked();
+        const QTime minute = a.get<QTimeEdit>("timeEdit_mm_wake_up1_server2")->time();
+        const QTime daily = a.get<QTimeEdit>("timeEdit_hh_daily_timer")->time();
+
+        a.w.open_settings_from(path);
+        QVERIFY(!a.get<QCheckBox>("checkBox_roaming_sim1")->isChecked());
+        QCOMPARE(a.get<QComboBox>("comboBox_baud_rate")->currentIndex(), 0);
+        QCOMPARE(a.get<QComboBox>("comboBox_phone_gpoup_ring_server1")->currentIndex(), 0);
+        QCOMPARE(a.get<QSpinBox>("spinBox_pulse_sec_gpio1")->value(), 1);
+        QCOMPARE(a.get<QSpinBox>("spinBox_reconnect")->value(), qMax(10, a.get<QSpinBox>("spinBox_reconnect")->minimum()));
+        QCOMPARE(a.get<QSpinBox>("spinBox_error_connect")->value(), qMax(30, a.get<QSpinBox>("spinBox_error_connect")->minimum()));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_code_word")->text(), QString());
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb")->text(), QString());
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_ring")->text(), QString());
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_4")->text(), QStringLiteral("+"));
+        QCOMPARE(a.get<QRadioButton>("radioButton_current")->isChecked(), current);
+        QCOMPARE(a.get<QRadioButton>("radioButton_voltage")->isChecked(), !current);
+        QCOMPARE(a.get<QTimeEdit>("timeEdit_mm_wake_up1_server2")->time(), minute);
+        QCOMPARE(a.get<QTimeEdit>("timeEdit_hh_daily_timer")->time(), daily);
+        // No model in the file and no device: the first model.
+        QCOMPARE(a.w.form()->comboBox_device_name->currentText(), QStringLiteral("VEK2-232"));
+    }
+
+    // A hand-written file with values that do not fit: nothing crashes and
+    // every widget ends in a state the user could have chosen.
+    void bad_values()
+    {
+        const QString path = work_path(QStringLiteral("bad.vek"));
+        write_text(path,
+                   "[General]\n"
+                   "comboBox_baud_rate=13\n"
+                   "comboBox_work_mode=-1\n"
+                   "comboBox_data_bits=abc\n"
+                   "comboBox_time1_server1=39\n"
+                   "spinBox_pulse_sec_gpio1=300\n"
+                   "spinBox_count_gpio2=5\n"
+                   "spinBox_interval_sleep_data=-4\n"
+                   "spinBox_mm_wake_up_period=75\n"
+                   "spinBox_timeout_modbus=12x\n"
+                   "checkBox_roaming_sim1=False\n"
+                   "checkBox_roaming_sim2=yes\n"
+                   "checkBox_code_word=0\n"
+                   "checkBox_csd_all_nb=TRUE\n"
+                   "lineEdit_sms_password=abcdefgh\n"
+                   "lineEdit_code_word=" + QByteArray(200, 'w') + "\n"
+                   "lineEdit_phone_nb_ring=no nb\n"
+                   "lineEdit_phone_nb_csd1=No nb\n"
+                   "lineEdit_phone_nb_csd2=\"no nb \"\n"
+                   "lineEdit_phone_nb_3=\n"
+                   "lineEdit_phone_nb_5=no nb\n"
+                   "lineEdit_servers_message=a,b\n"
+                   "timeEdit_hh_wake_up1_server3=garbage\n"
+                   "timeEdit_mm_daily_timer=25:99\n"
+                   "radioButton_wake_up_at_timer=true\n"
+                   "radioButton_wake_up_period=true\n"
+                   "radioButton_voltage=false\n"
+                   "radioButton_current=false\n"
+                   "comboBox_setting_for_input_gpio1=-3\n"
+                   "buf_check_group0=letters\n"
+                   "\x01\x02 not an ini line \xff\n");
+        Window a;
+        a.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->setTime(QTime(5, 0));
+        a.w.apply_default_settings();
+        const QTime hour = a.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->time();
+        const QTime daily = a.get<QTimeEdit>("timeEdit_mm_daily_timer")->time();
+        const bool voltage = a.get<QRadioButton>("radioButton_voltage")->isChecked();
+
+        a.w.open_settings_from(path);
+        for (const char *combo : {"comboBox_baud_rate", "comboBox_work_mode", "comboBox_data_bits", "comboBox_time1_server1"})
+            QCOMPARE(a.get<QComboBox>(combo)->currentIndex(), 0);
+        QCOMPARE(a.get<QSpinBox>("spinBox_pulse_sec_gpio1")->value(), 255);
+        QCOMPARE(a.get<QSpinBox>("spinBox_count_gpio2")->value(), 10);
+        QCOMPARE(a.get<QSpinBox>("spinBox_interval_sleep_data")->value(), 0);
+        QCOMPARE(a.get<QSpinBox>("spinBox_mm_wake_up_period")->value(), 59);
+        QCOMPARE(a.get<QSpinBox>("spinBox_timeout_modbus")->value(), 0);
+        QVERIFY(!a.get<QCheckBox>("checkBox_roaming_sim1")->isChecked());
+        QVERIFY(a.get<QCheckBox>("checkBox_roaming_sim2")->isChecked());
+        QVERIFY(!a.get<QCheckBox>("checkBox_code_word")->isChecked());
+        QVERIFY(a.get<QCheckBox>("checkBox_csd_all_nb")->isChecked());
+        QCOMPARE(a.get<QLineEdit>("lineEdit_sms_password")->text(), QStringLiteral("abcd"));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_code_word")->text(), QString(128, QLatin1Char('w')));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_ring")->text(), QStringLiteral("+"));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_csd1")->text(), QStringLiteral("No nb"));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_csd2")->text(), QStringLiteral("no nb "));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_3")->text(), QStringLiteral("+"));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_phone_nb_5")->text(), QStringLiteral("+"));
+        QCOMPARE(a.get<QLineEdit>("lineEdit_servers_message")->text(), QStringLiteral("a,b"));
+        QCOMPARE(a.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->time(), hour);
+        QCOMPARE(a.get<QTimeEdit>("timeEdit_mm_daily_timer")->time(), daily);
+        QVERIFY(a.get<QRadioButton>("radioButton_wake_up_period")->isChecked());
+        QVERIFY(!a.get<QRadioButton>("radioButton_wake_up_at_timer")->isChecked());
+        QCOMPARE(a.get<QRadioButton>("radioButton_voltage")->isChecked(), voltage);
+        QComboBox *function = a.get<QComboBox>("comboBox_setting_for_input_gpio1");
+        QVERIFY(function->count() > 0 && function->currentIndex() >= 0);
+
+        // A file that is no INI text at all, and a path that names nothing.
+        write_text(work_path("binary.vek"), QByteArray("\0\xff\xfe[[[=\n\0\0", 11));
+        a.w.open_settings_from(work_path("binary.vek"));
+        a.w.open_settings_from(work_path("nothing/here.vek"));
+        QCOMPARE(a.get<QComboBox>("comboBox_baud_rate")->currentIndex(), 0);
+    }
+
+    void model_check_with_a_connected_device()
+    {
+        const QString path = work_path(QStringLiteral("vek3.vek"));
+        Window a;
+        a.w.select_device_model(QStringLiteral("VEK3-485"));
+        a.w.save_settings_to(path);
+
+        Window b;
+        b.w.set_connected(true);
+        ModalDriver driver;
+        driver.click(QStringLiteral("pushButton_warning_close"));
+        b.w.open_settings_from(path);
+        QCOMPARE(driver.seen().size(), 1);
+        const QStringList texts = driver.seen().first().texts.values();
+        QVERIFY2(texts.join('|').contains(QStringLiteral("Loading file for<br>VEK3-485<br>Check the settings!")),
+                 qPrintable(texts.join('|')));
+        QCOMPARE(b.w.form()->comboBox_device_name->currentText(), QStringLiteral("VEK2-232"));
+        b.w.set_connected(false);
+
+        // Same model: no message.
+        Window c;
+        c.w.select_device_model(QStringLiteral("VEK3-485"));
+        c.w.set_connected(true);
+        ModalDriver quiet;
+        quiet.setUnexpectedGraceMs(10);
+        c.w.open_settings_from(path);
+        QVERIFY(quiet.errors().isEmpty());
+        c.w.set_connected(false);
+    }
+
+    void save_dialog_start_path_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("software");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("first save") << QString() << QString() << QString("VEK2-232");
+        QTest::newRow("first save, device known") << QString() << QString("S") << QString("VEK2-232-S");
+        QTest::newRow("current file") << QString("C:/cfg/old.vek") << QString("S") << QString("C:/cfg/VEK2-232-S.vek");
+        QTest::newRow("current file without folder") << QString("old.vek") << QString() << QString("VEK2-232.vek");
+    }
+
+    void save_dialog_start_path()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, software);
+        Window a;
+        a.w.file_name_setting = current;
+        a.w.form()->lineEdit_software_name->setText(software);
+        a.w.form()->lineEdit_name_set_file->setText("shown");
+        a.w.form()->pushButton_save_to_file->click();  // the dialog is cancelled
+        QCOMPARE(g_dialog_calls, 1);
+        QTEST(g_dialog_start, "start");
+        // Cancelled: nothing changed and nothing was written.
+        QCOMPARE(a.w.file_name_setting, current);
+        QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("shown"));
+        QVERIFY(!QFile::exists(work_path("file.ini")));
+    }
+
+    void buttons_save_and_open_through_the_dialog()
+    {
+        const QString path = work_path(QStringLiteral("via dialog.vek"));
+        Window a;
+        a.get<QLineEdit>("lineEdit_code_word")->setText("opened");
+        g_dialog_answer = path;
+        a.w.form()->pushButton_save_other->click();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("via dialog.vek"));
+
+        Window b;
+        b.w.file_name_setting = work_path("elsewhere.vek");
+        b.w.form()->pushButton_open_1->click();
+        QCOMPARE(g_dialog_start, work_path("elsewhere.vek"));
+        QCOMPARE(b.get<QLineEdit>("lineEdit_code_word")->text(), QStringLiteral("opened"));
+        QCOMPARE(b.w.file_name_setting, path);
+
+        g_dialog_answer.clear();
+        Window c;
+        c.get<QLineEdit>("lineEdit_code_word")->setText("kept");
+        c.w.form()->pushButton_open_file->click();
+        QCOMPARE(c.get<QLineEdit>("lineEdit_code_word")->text(), QStringLiteral("kept"));
+        QVERIFY(c.w.file_name_setting.isEmpty());
+    }
+
+    void autoload_at_start_up_data()
+    {
+        QTest::addColumn<QByteArray>("fileIni"); // empty: no file.ini
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("no file.ini") << QByteArray() << true << false;
+        QTest::newRow("empty key") << QByteArray("[General]\nfileNameSetting=\n") << true << false;
+        QTest::newRow("deleted file") << QByteArray("[General]\nfileNameSetting=@PATH@\n") << false << false;
+        QTest::newRow("last file") << QByteArray("[General]\nfileNameSetting=@PATH@\n") << true << true;
+    }
+
+    void autoload_at_start_up()
+    {
+        QFETCH(QByteArray, fileIni);
+        QFETCH(bool, fileExists);
+        QFETCH(bool, loads);
+        const QString path = work_path(QStringLiteral("last.vek"));
+        if (fileExists)
+            write_text(path, "[General]\nlineEdit_code_word=from last\n");
+        if (!fileIni.isEmpty())
+            write_text(work_path("file.ini"), QByteArray(fileIni).replace("@PATH@", path.toUtf8()));
+
+        Window a;
+        a.get<QLineEdit>("lineEdit_code_word")->setText("default");
+        a.w.load_last_settings_file();
+        QCOMPARE(a.get<QLineEdit>("lineEdit_code_word")->text(), loads ? QStringLiteral("from last") : QStringLiteral("default"));
+        QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), loads ? QStringLiteral("last.vek") : QString());
+        // The path is kept even when its file is gone: the dialogs start there.
+        QCOMPARE(a.w.file_name_setting, fileIni.contains("@PATH@") ? path : QString());
+    }
+};
+
+VEK_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
