@@ -2,20 +2,41 @@
 
 #include <QDialog>
 
-// Service-mode password prompt of the login.
+class Ui_password_enter_class;
+
+// Service-mode password prompt of the login. The login runs prepare(), exec()
+// and then sends whatever `command` holds: a run closed without an accepted
+// entry leaves the command of the previous run (empty before the first one).
 // The main window creates the one instance at construction and keeps it for
-// the program's lifetime; the form and the behaviour come with the feature.
+// the program's lifetime.
 class password_enter_class : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit password_enter_class(QWidget *parent = nullptr)
-        : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("password_enter_class"));
-    }
+    explicit password_enter_class(QWidget *parent = nullptr);
+    ~password_enter_class() override;
 
-    bool done = false;
-    bool ok_pressed = false;
+    void prepare();
+    void retranslate_texts();
+    void apply_styles();
+
+    // An entry the device login can carry: exactly four characters, each one
+    // printable and representable in the 8-bit code page of the device
+    // commands. Anything else (CR, LF, NUL and other control characters above
+    // all) would change the framing of the login command.
+    static bool is_acceptable_entry(const QString &entry);
+
+    bool done = false;        // OK accepted an entry, or the login got a line back
+    bool ok_pressed = false;  // OK was pressed during this run
+    // "at$pas=" + four 8-bit characters + "\r", NUL-terminated; all NUL until
+    // the first accepted entry.
+    char command[50] = {};
+
+private slots:
+    void on_pushButton_ok_enter_password_sm_clicked();
+    void on_lineEdit_enter_password_sm_editingFinished();
+
+private:
+    Ui_password_enter_class *ui = nullptr;
 };
