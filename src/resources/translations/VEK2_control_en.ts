@@ -1393,9 +1393,120 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>com_port_connect_class</name>
+    <message>
+        <source>COM port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gprs_pwd_class</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:10pt; font-weight:400;&quot;&gt;Default password: 0839&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter uFN-brindoval password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PASSWORD CAN NOT BE READ!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>password_enter_class</name>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error pasword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pin_enter_class</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cansel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN-code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>progress_bar_class</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sim_in_class</name>
+    <message>
+        <source>Operator:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put SIM-card into the tray </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and insert it to modem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1449,10 +1449,121 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>com_port_connect_class</name>
+    <message>
+        <source>COM port</source>
+        <translation>COM-порт</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>COM port:</source>
+        <translation>COM-порт:</translation>
+    </message>
+</context>
+<context>
+    <name>gprs_pwd_class</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:10pt; font-weight:400;&quot;&gt;Default password: 0839&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:10pt; font-weight:400;&quot;&gt;Пароль по умолчанию: 0839&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter uFN-brindoval password:</source>
+        <translation>Введите пароль uFN-brindoval:</translation>
+    </message>
+    <message>
+        <source>PASSWORD CAN NOT BE READ!</source>
+        <translation>ПАРОЛЬ НЕЛЬЗЯ ПРОЧИТАТЬ!</translation>
+    </message>
+</context>
+<context>
+    <name>password_enter_class</name>
+    <message>
+        <source>Enter password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>ENTER PASSWORD</source>
+        <translation>ВВЕДИТЕ ПАРОЛЬ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Error pasword!</source>
+        <translation>Неверный пароль!</translation>
+    </message>
+</context>
+<context>
+    <name>pin_enter_class</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cansel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>PIN-code:</source>
+        <translation>PIN-код:</translation>
+    </message>
+</context>
+<context>
     <name>progress_bar_class</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>sim_in_class</name>
+    <message>
+        <source>Operator:  </source>
+        <translation>Оператор:  </translation>
+    </message>
+    <message>
+        <source>APN:  </source>
+        <translation>APN:  </translation>
+    </message>
+    <message>
+        <source>User:  </source>
+        <translation>Пользователь:  </translation>
+    </message>
+    <message>
+        <source>Password:  </source>
+        <translation>Пароль:  </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Put SIM-card into the tray </source>
+        <translation>Вставьте SIM-карту в лоток </translation>
+    </message>
+    <message>
+        <source> and insert it to modem</source>
+        <translation> и установите его в модем</translation>
     </message>
 </context>
 <context>
