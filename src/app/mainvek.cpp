@@ -18,6 +18,8 @@
 #include "dialogs/sim_in_class.h"
 #include "dialogs/test_class.h"
 #include "dialogs/warning_class.h"
+#include "device/devicelink.h"
+#include "device/portlister.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -29,8 +31,8 @@ QTimer *make_repeating_timer(QObject *owner)
     return timer;
 }
 
-// The device port and the terminal's port are created once and opened only
-// when the link or the terminal needs them.
+// The terminal's port is created once and opened only when the terminal needs
+// it; the device port belongs to the link engine.
 QSerialPort *make_serial_port()
 {
     auto *serial = new QSerialPort;
@@ -40,9 +42,15 @@ QSerialPort *make_serial_port()
 
 } // namespace
 
-MainVEK::MainVEK(QWidget *parent)
+MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
     : QMainWindow(parent)
+    , lister(port_lister)
 {
+    if (!lister) {
+        owned_lister = new SystemPortLister;
+        lister = owned_lister;
+    }
+
     ui = new Ui_MainVEK;
     ui->setupUi(this);
 
@@ -56,14 +64,10 @@ MainVEK::MainVEK(QWidget *parent)
 
     init_ui();
 
-    answer_timeout = false;
-
-    answer_timer = make_repeating_timer(this);
-    teh_timer = make_repeating_timer(this);
+    // Each wait, pause and drain of the link keeps its own deadline, so the
+    // window has no wait or drain timer of its own.
     com_scan_timer = make_repeating_timer(this);
     clock_timer = make_repeating_timer(this);
-    connect(answer_timer, SIGNAL(timeout()), this, SLOT(timeout()));
-    connect(teh_timer, SIGNAL(timeout()), this, SLOT(teh_timeout()));
     connect(com_scan_timer, SIGNAL(timeout()), this, SLOT(TestComScan()));
     connect(clock_timer, SIGNAL(timeout()), this, SLOT(Real_time_out()));
 
@@ -85,7 +89,7 @@ MainVEK::MainVEK(QWidget *parent)
 
     connect(add_operator, SIGNAL(finished(int)), this, SLOT(new_buf_operator_to_filds()));
 
-    port = make_serial_port();
+    wire_device_link();
     com_port = make_serial_port();
 
     reg_settings = new QSettings(QStringLiteral("Tolvardi"), QStringLiteral("VEK002"));
@@ -95,8 +99,8 @@ MainVEK::MainVEK(QWidget *parent)
     password_enter->done = false;
 
     modem_mode = false;
-    connected = false;
-    expect_service_mode = false;
+    set_connected(false);
+    set_expect_service_mode(false);
 
     // No control leads to the test page.
     ui->pushButton_test_main->hide();
@@ -133,11 +137,11 @@ void MainVEK::start_up()
     // before the ports are probed.
     delay(1000);
 
-    connected = false;
+    set_connected(false);
     scan_ports();
     set_link_buttons(false);
 
-    if (connected)
+    if (connected())
         full_scan_pending = false; // the link's open already runs the scan timer at 500 ms
     else
         com_scan_timer->start(1000);
@@ -175,14 +179,10 @@ MainVEK::~MainVEK()
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
 
-    delete answer_timer;
-    answer_timer = nullptr;
     delete com_scan_timer;
     com_scan_timer = nullptr;
     delete clock_timer;
     clock_timer = nullptr;
-    delete teh_timer;
-    teh_timer = nullptr;
 
     add_operator->close();
     password_enter->close();
@@ -214,8 +214,12 @@ MainVEK::~MainVEK()
     warning = nullptr;
 
     com_port->close();
-    delete port;
-    port = nullptr;
+    // The link takes the device port with it.
+    delete link;
+    link = nullptr;
+    delete owned_lister;
+    owned_lister = nullptr;
+    lister = nullptr;
     delete com_port;
     com_port = nullptr;
 

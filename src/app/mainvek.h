@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTime>
 
+class DeviceLink;
+class PortLister;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -15,6 +17,7 @@ class QSerialPort;
 class QSettings;
 class QTimer;
 class QTranslator;
+class ReceiveRing;
 class Ui_MainVEK;
 class add_operator_class;
 class com_port_connect_class;
@@ -37,7 +40,9 @@ class MainVEK : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainVEK(QWidget *parent = nullptr);
+    // The window lists serial ports through `port_lister`; without one it
+    // uses the system's own ports.
+    explicit MainVEK(QWidget *parent = nullptr, const PortLister *port_lister = nullptr);
     ~MainVEK() override;
 
     Ui_MainVEK *form() const { return ui; }
@@ -51,6 +56,95 @@ public:
     // ---- Form rules applied as a whole
     void apply_form_rules();
     void gpio_button_captions();
+
+    // GPIO and ADC form rules; server, schedule and wait-mode form rules
+public:
+    void gpio1_direction_rules();
+    void gpio2_direction_rules();
+    void adc_rules();
+    void refresh_gpio_functions();
+    void fill_output_functions();
+    void fill_input_functions(int line);
+    void input_function_page_gpio1();
+    void input_function_page_gpio2();
+    void output_function_rules_gpio1();
+    void output_function_rules_gpio2();
+    void output_function_rules_gpio3();
+    void sync_gpio1_server_choice(int index);
+    void sync_gpio2_server_choice(int index);
+    void sync_gpio1_client_choice(int index);
+    void sync_gpio2_client_choice(int index);
+    void servers_rules();
+    void server_page_rules();
+    void schedule_on_rules();
+    void schedule_rules(bool on);
+    void wait_call_rules();
+    void code_word_rules();
+
+private slots:
+    void on_comboBox_directoin_gpio1_currentIndexChanged(int index);
+    void on_comboBox_directoin_gpio2_currentIndexChanged(int index);
+    void on_checkBox_ADC_enable_gpio1_clicked(bool checked);
+    void on_checkBox_ADC_enable_gpio2_clicked(bool checked);
+    void on_radioButton_current_clicked();
+    void on_radioButton_voltage_clicked();
+    void on_comboBox_send_to_server_adc_currentIndexChanged(int index);
+    void on_comboBox_setting_for_input_gpio1_currentIndexChanged(int index);
+    void on_comboBox_setting_for_input_gpio2_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio1_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio2_currentIndexChanged(int index);
+    void on_comboBox_setting_for_output_gpio3_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio1_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio2_currentIndexChanged(int index);
+    void on_comboBox_trigg_imp_gpio3_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio1_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio2_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio1_for_server_currentIndexChanged(int index);
+    void on_comboBox_choice_server_gpio2_for_server_currentIndexChanged(int index);
+
+    void on_checkBox_server1_uFN_clicked(bool checked);
+    void on_checkBox_server2_uFN_clicked(bool checked);
+    void on_checkBox_server3_uFN_clicked(bool checked);
+    void on_checkBox_server4_uFN_clicked(bool checked);
+    void on_comboBox_directoin_gpio1_activated(const QString &text);
+    void on_comboBox_directoin_gpio2_activated(const QString &text);
+    void on_checkBox_schedule_on_toggled(bool checked);
+    void on_checkBox_schedule_on_clicked(bool checked);
+    void on_radioButton_wake_up_period_clicked(bool checked);
+    void on_radioButton_wake_up_at_timer_clicked(bool checked);
+    void on_checkBox_time1_server1_clicked(bool checked);
+    void on_checkBox_time2_server1_clicked(bool checked);
+    void on_checkBox_time3_server1_clicked(bool checked);
+    void on_checkBox_time4_server1_clicked(bool checked);
+    void on_checkBox_time5_server1_clicked(bool checked);
+    void on_checkBox_time1_server2_clicked(bool checked);
+    void on_checkBox_time2_server2_clicked(bool checked);
+    void on_checkBox_time3_server2_clicked(bool checked);
+    void on_checkBox_time4_server2_clicked(bool checked);
+    void on_checkBox_time5_server2_clicked(bool checked);
+    void on_checkBox_time1_server3_clicked(bool checked);
+    void on_checkBox_time2_server3_clicked(bool checked);
+    void on_checkBox_time3_server3_clicked(bool checked);
+    void on_checkBox_time4_server3_clicked(bool checked);
+    void on_checkBox_time5_server3_clicked(bool checked);
+    void on_checkBox_time1_server4_clicked(bool checked);
+    void on_checkBox_time2_server4_clicked(bool checked);
+    void on_checkBox_time3_server4_clicked(bool checked);
+    void on_checkBox_time4_server4_clicked(bool checked);
+    void on_checkBox_time5_server4_clicked(bool checked);
+    void on_checkBox_sleep_ring_clicked();
+    void on_checkBox_ring_wake_up_clicked();
+    void on_checkBox_sleep_ring_server2_clicked();
+    void on_checkBox_ring_wake_up_server2_clicked();
+    void on_checkBox_sleep_ring_server3_clicked();
+    void on_checkBox_ring_wake_up_server3_clicked();
+    void on_checkBox_sleep_ring_server4_clicked();
+    void on_checkBox_ring_wake_up_server4_clicked();
+    void on_checkBox_code_word_clicked(bool checked);
+    void on_comboBox_device_name_currentIndexChanged(int index);
+    void on_comboBox_work_mode_currentIndexChanged(int index);
+
+public:
 
     // Navigation, look, help pages, device models and form rules
 public:
@@ -232,10 +326,108 @@ public:
     // ---- Operator list
     bool reload_operator_list();
 
+    // ---- Settings transfer steps: each talks to the device through the link,
+    // returns true on success and shows no message of its own unless its
+    // feature says so. One sub-block per settings group.
+    // Transfer: SIM cards and device password
+    bool write_step_password();
+    bool write_step_sim();
+    bool read_sim1_settings();
+    bool read_sim2_settings();
+    bool read_roaming_state();
+    bool read_sim_schedule();
+    // End of transfer: SIM cards and device password
+    // Transfer: device clock, RTC and counters
+    bool read_counts_state();
+    bool read_device_clock();
+    bool write_step_rtc();
+    // End of transfer: device clock, RTC and counters
+    // Transfer: work mode, servers, connection checks, remote client and monitoring
+    bool write_step_servers();
+    bool write_step_work_mode();
+    bool read_work_mode();
+    bool read_step_tcp_check();
+    bool read_step_server_mode();
+    bool read_server_settings();
+    // End of transfer: work mode, servers, connection checks, remote client and monitoring
+    // Transfer: GPRS, network and SIM switching; wait mode
+    bool write_step_gprs();
+    bool write_step_sim_switch();
+    bool read_gprs_settings();
+    bool write_step_wait_mode();
+    bool read_wait_mode_settings();
+    // End of transfer: GPRS, network and SIM switching; wait mode
+    // Transfer: COM port and Modbus; GPIO and ADC
+    bool write_step_com();
+    bool write_step_modbus();
+    bool read_com_settings();
+    bool read_modbus_settings();
+    bool write_step_gpio();
+    bool read_gpio1_settings();
+    bool read_gpio_sms_texts();
+    bool read_gpio2_settings();
+    bool read_gpio3_settings();
+    bool read_adc_settings();
+    // End of transfer: COM port and Modbus; GPIO and ADC
+    // Transfer: SMS and watchdog; CSD and phone book
+    bool write_step_sms();
+    bool write_step_watchdog();
+    bool read_sms_command_settings();
+    bool read_sms_device_name();
+    bool read_watchdog_settings();
+    bool write_step_csd();
+    bool write_step_phone_book();
+    bool read_phone_book();
+    bool read_csd_settings();
+    // End of transfer: SMS and watchdog; CSD and phone book
+
     // ---- Device link and connection
+    // Construction: creates the link engine and connects what it asks of the
+    // window (buttons, prompts, fields, the port-scan timer, the test bar).
+    void wire_device_link();
+    // The link engine holds the port, the receive ring and the waits; these
+    // hand each step of a device operation to it.
+    QSerialPort *port() const;
+    bool connected() const;
+    void set_connected(bool on);
+    int port_open() const;
+    bool expect_service_mode() const;
+    void set_expect_service_mode(bool on);
+    ReceiveRing &ring();
+    int ring_write_index() const;
+    int answer_start() const;
+    int service_mode_match() const;
+    bool send_command(const char *command);
+    bool port_write(const char *data, qint64 length);
+    int find_in_ring(const char *pattern, int *end, int from, int to, bool fold) const;
+    int wait_for(const char *pattern, int from, int msec);
+    bool expect(int msec, const char *pattern);
+    int query(int msec, char *dst, int size, int from, const char *pattern);
+    qint64 read_new_bytes(char *dst, qint64 size, int from, bool use_from);
+    int wait_either_answer(const char *first, const char *second, int from, int msec, int *which);
+    bool wait_while_connected(int msec);
     void delay(int msec);
-    void set_link_buttons(bool on);
+    void drain_and_reset();
+    bool send_expect_ok(const char *command, bool *failed, int msec, int tries);
+    bool read_on_off(const char *label, const char *on_word, const char *off_word, bool *is_on, int from);
+    void main_port_defaults();
+    bool open_device_port(const QString &name);
     void disconnect_device();
+    void disconnect_and_clear();
+    void set_link_buttons(bool on);
+    // The self-test's progress model.
+    void exchange_progress(bool jump, int block_type);
+    void progress_start();
+    int test_progress() const;
+    int test_progress_max() const;
+    void set_test_progress_max(int max);
+    int test_pass() const;
+    void set_test_pass(int pass);
+    int test_step_count(int block) const;
+    void set_test_step_count(int block, int count);
+    // False while linked or while a device operation runs: a port-scan tick
+    // then never starts a scan or a login.
+    bool scan_may_start() const;
     bool scan_ports();
     bool read_software_version();
 
@@ -260,9 +452,6 @@ public:
     bool model_rs232 = true;
     bool com_connected = false;
     bool modem_mode = false;
-    bool connected = false;
-    bool expect_service_mode = false;
-    bool answer_timeout = false;
     QString sim1_operator;
     QString sim1_login;
     QString sim1_password;
@@ -272,7 +461,6 @@ public:
     QString sim2_password;
     QString sim2_apn;
     bool settings_changed = false;
-    char ring[4096] = {};
 
     // ---- Phone-number/group table
     QPushButton *count_column_buttons[14] = {};
@@ -286,10 +474,8 @@ public:
     Ui_MainVEK *ui = nullptr;
 
     // ---- Timers, settings object, translator
-    QTimer *answer_timer = nullptr;
     QTimer *com_scan_timer = nullptr;
     QTimer *clock_timer = nullptr;
-    QTimer *teh_timer = nullptr;
     QSettings *reg_settings = nullptr;
     QTranslator *translator = nullptr;
 
@@ -302,21 +488,14 @@ public:
     QString port_name;
     QStringList port_list;
     QStringList com_port_list;
-    QSerialPort *port = nullptr;
     QSerialPort *com_port = nullptr;
-    int port_open = 0;
     int com_port_open = 0;
 
-    // ---- Link state: the receive ring's indexes, the banner watcher, the
-    // drain deadline and the self-test's progress model
-    int ring_write_index = 0;
-    int answer_start = 0;
-    int service_mode_match = 0;
-    bool teh_expired = false;
-    int test_progress = 0;
-    int test_progress_max = 0;
-    int test_step_counts[10] = {};
-    int test_pass = 1;
+    // ---- Device link: the engine (a child of the window) and the lister of
+    // the present serial ports; owned_lister is set when the window made it.
+    DeviceLink *link = nullptr;
+    const PortLister *lister = nullptr;
+    PortLister *owned_lister = nullptr;
     bool full_scan_pending = true;
 
     // ---- Displayed device clock
@@ -333,8 +512,6 @@ public:
 
 private slots:
     // ---- Timer slots, connected by signature
-    void timeout();
-    void teh_timeout();
     void TestComScan();
     void Real_time_out();
 

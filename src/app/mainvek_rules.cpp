@@ -394,14 +394,3 @@ void MainVEK::on_lineEdit_device_name_textChanged(const QString &)
 {
     model_dependent_rules();
 }
-
-void MainVEK::apply_form_rules()
-{
-    // Re-applying the rules may change any setting, so the form no longer
-    // matches the shown settings file.
-    settings_changed = true;
-}
-
-void MainVEK::gpio_button_captions()
-{
-}

@@ -1,25 +1,11 @@
-// Device link, port scan, settings-file and log-file steps of the start-up and
-// the teardown. They hold their place in the sequences now; the link engine,
-// the connection, the settings files and the log file fill them in.
-#include "app/eventwait.h"
+// Port scan, settings-file and log-file steps of the start-up and the
+// teardown. They hold their place in the sequences now; the connection, the
+// settings files and the log file fill them in.
 #include "app/mainvek.h"
-
-void MainVEK::delay(int msec)
-{
-    wait_in_event_loop(msec);
-}
-
-void MainVEK::set_link_buttons(bool)
-{
-}
-
-void MainVEK::disconnect_device()
-{
-}
 
 bool MainVEK::scan_ports()
 {
-    return connected;
+    return connected();
 }
 
 bool MainVEK::read_software_version()
@@ -27,18 +13,17 @@ bool MainVEK::read_software_version()
     return false;
 }
 
-void MainVEK::timeout()
-{
-    answer_timeout = true;
-}
-
-void MainVEK::teh_timeout()
-{
-    teh_expired = true;
-}
-
 void MainVEK::TestComScan()
 {
+    if (connected()) {
+        // The presence check (it may drop the link) comes with the connection.
+        return;
+    }
+    // A tick that comes while a device operation waits must not start a scan
+    // or a login in the middle of that operation's exchange.
+    if (!scan_may_start())
+        return;
+    // The unlinked step (the shown port, then a full scan) comes with the connection.
 }
 
 void MainVEK::Real_time_out()
@@ -47,11 +32,6 @@ void MainVEK::Real_time_out()
 
 void MainVEK::load_last_settings_file()
 {
-}
-
-bool MainVEK::enumerate_ports()
-{
-    return false;
 }
 
 void MainVEK::load_log_file_name()

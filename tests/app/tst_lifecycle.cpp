@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/mainvek.h"
+#include "device/devicelink.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/password_enter_class.h"
 #include "dialogs/progress_bar_class.h"
@@ -54,11 +55,14 @@ void TestLifecycle::constructionOpensNothingAndReadsNothing()
     Ui_MainVEK *ui = window.form();
     QCOMPARE(ui, window.ui);
 
-    QVERIFY(window.port && window.com_port);
-    QVERIFY(!window.port->isOpen());
+    QVERIFY(window.port() && window.com_port);
+    QVERIFY(!window.port()->isOpen());
     QVERIFY(!window.com_port->isOpen());
-    QVERIFY(!window.port->parent());
-    for (QTimer *timer : {window.answer_timer, window.com_scan_timer, window.clock_timer, window.teh_timer}) {
+    QVERIFY(!window.com_port->parent());
+    // The device port belongs to the link engine, which the window owns.
+    QCOMPARE(window.port()->parent(), window.link);
+    QCOMPARE(window.link->parent(), &window);
+    for (QTimer *timer : {window.com_scan_timer, window.clock_timer}) {
         QVERIFY(timer);
         QCOMPARE(timer->parent(), &window);
         QVERIFY(!timer->isActive());
@@ -70,14 +74,14 @@ void TestLifecycle::constructionOpensNothingAndReadsNothing()
     QVERIFY(!window.warning->isVisible());
     QVERIFY(!window.progress_bar->isVisible());
 
-    QVERIFY(!window.connected);
+    QVERIFY(!window.connected());
     QVERIFY(!window.modem_mode);
-    QVERIFY(!window.expect_service_mode);
-    QVERIFY(!window.answer_timeout);
+    QVERIFY(!window.expect_service_mode());
+    QCOMPARE(window.port_open(), 0);
     QVERIFY(!window.log_on);
     QVERIFY(window.full_scan_pending);
-    QCOMPARE(window.test_pass, 1);
-    QCOMPARE(window.ring_write_index, 0);
+    QCOMPARE(window.test_pass(), 1);
+    QCOMPARE(window.ring_write_index(), 0);
     QVERIFY(window.file_name_setting.isEmpty());
     QVERIFY(window.file_name_log.isEmpty());
     QVERIFY(window.translations_dir.endsWith("/translations"));
@@ -97,12 +101,12 @@ void TestLifecycle::startUpWithoutDeviceLeavesProgramUnlinked()
     window.start_up();
     Ui_MainVEK *ui = window.form();
 
-    QVERIFY(!window.connected);
+    QVERIFY(!window.connected());
     QVERIFY(window.full_scan_pending);
     QVERIFY(window.com_scan_timer->isActive());
     QCOMPARE(window.com_scan_timer->interval(), 1000);
     QVERIFY(!window.clock_timer->isActive());
-    QVERIFY(!window.port->isOpen());
+    QVERIFY(!window.port()->isOpen());
     QCOMPARE(ui->comboBox_com_main->count(), 0);
     // The form rules that close the start-up always mark the form as changed.
     QVERIFY(window.settings_changed);

@@ -145,6 +145,11 @@ QByteArray SimulatedVek::answer_for(const QByteArray &command)
         if (!custom.isNull())
             return custom;
     }
+    for (const auto &group : groups) {
+        const QByteArray answer = group(command);
+        if (!answer.isNull())
+            return answer;
+    }
     if (answers.contains(command))
         return answers.value(command);
 

@@ -77,6 +77,9 @@ public:
     QMap<QByteArray, QByteArray> answers;
     // Asked before the built-in answers; a null result passes on.
     std::function<QByteArray(const QByteArray &command)> handler;
+    // The settings groups of the device, one per feature (see simgroups.h),
+    // asked in order after `handler`; a null result passes on.
+    QList<std::function<QByteArray(const QByteArray &command)>> groups;
 
     // The built-in answer to a command (without its terminator).
     QByteArray answer_for(const QByteArray &command);
