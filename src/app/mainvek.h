@@ -318,7 +318,6 @@ private slots:
 public:
     // Pending: provided by another feature
     void save_language();
-    void refresh_gpio_functions();
 
     void load_language();
     void show_settings_file_name();

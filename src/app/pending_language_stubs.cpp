@@ -5,7 +5,3 @@
 void MainVEK::save_language()
 {
 }
-
-void MainVEK::refresh_gpio_functions()
-{
-}

@@ -79,13 +79,13 @@ private slots:
         w.translations_dir = builtTranslations();
         Ui_MainVEK *ui = w.form();
 
-        // The GPIO function lists come from the main window; give the box a
-        // list when it has none yet.
-        QComboBox *function = ui->comboBox_setting_for_input_gpio1;
-        if (function->count() < 3)
-            function->addItems({"0: off", "1: alarm", "2: counter"});
+        // The GPIO function lists come from the main window.
+        w.refresh_gpio_functions();
+        QComboBox *function = ui->comboBox_setting_for_output_gpio1;
+        QVERIFY(function->count() > 2);
         const int functionIndex = function->count() - 1;
         function->setCurrentIndex(functionIndex);
+        QCOMPARE(function->currentText(), QString("8: commands mode (by SMS)"));
         ui->lineEdit_ip_server3->setText("10.20.30.40");
         ui->comboBox_baud_rate->setCurrentIndex(11);
         ui->comboBox_time3_server2->setCurrentIndex(9);
@@ -103,6 +103,8 @@ private slots:
             QCOMPARE(ui->comboBox_time3_server2->currentIndex(), 9);
             QCOMPARE(ui->lineEdit_phone_nb->text(), QString("+79001234567"));
             QCOMPARE(function->currentIndex(), functionIndex);
+            QCOMPARE(function->currentText(), QString::fromUtf8(language == 1 ? "8: командный режим (по SMS)"
+                                                                              : "8: commands mode (by SMS)"));
             // Values the user never touched are kept as well: the defined lists
             // do not fall back to an empty choice.
             QCOMPARE(ui->comboBox_work_mode->currentIndex(), 0);

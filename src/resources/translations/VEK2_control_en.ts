@@ -1391,6 +1391,54 @@ p, li { white-space: pre-wrap; }
         <source>Show GPRS login</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>0: not function for output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: net state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: active SIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: present SIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: CSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6: activity in the channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7: module error signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8: commands mode (by SMS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0: not function for input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: select the main SIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10: input event and send SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15: count</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>

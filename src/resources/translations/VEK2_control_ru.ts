@@ -1447,6 +1447,54 @@ p, li { white-space: pre-wrap; }
         <source>Show GPRS login</source>
         <translation>Показать GPRS-логин</translation>
     </message>
+    <message>
+        <source>0: not function for output</source>
+        <translation>0: нет функции выхода</translation>
+    </message>
+    <message>
+        <source>1: net state</source>
+        <translation>1: состояние сети</translation>
+    </message>
+    <message>
+        <source>2: active SIM</source>
+        <translation>2: активная SIM</translation>
+    </message>
+    <message>
+        <source>3: present SIM</source>
+        <translation>3: наличие SIM</translation>
+    </message>
+    <message>
+        <source>4: CSD</source>
+        <translation>4: CSD</translation>
+    </message>
+    <message>
+        <source>6: activity in the channel</source>
+        <translation>6: активность в канале</translation>
+    </message>
+    <message>
+        <source>7: module error signal</source>
+        <translation>7: сигнал ошибки модуля</translation>
+    </message>
+    <message>
+        <source>8: commands mode (by SMS)</source>
+        <translation>8: командный режим (по SMS)</translation>
+    </message>
+    <message>
+        <source>0: not function for input</source>
+        <translation>0: нет функции входа</translation>
+    </message>
+    <message>
+        <source>1: select the main SIM</source>
+        <translation>1: выбор основной SIM</translation>
+    </message>
+    <message>
+        <source>10: input event and send SMS</source>
+        <translation>10: событие на входе и отправка SMS</translation>
+    </message>
+    <message>
+        <source>15: count</source>
+        <translation>15: счёт</translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>
