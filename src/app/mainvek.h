@@ -430,6 +430,34 @@ public:
     bool scan_ports();
     bool read_software_version();
 
+    // Command file written beside every saved settings file
+public slots:
+    bool save_to_gprs_file_all_setting(QString file_set_name);
+
+public:
+    // Section builders, in the order of the file; each replaces `out` with its
+    // section's records and reads the form only.
+    bool gprs_file_section_servers(QString &out);
+    bool gprs_file_section_connection(QString &out);
+    bool gprs_file_section_sim_switch(QString &out);
+    bool gprs_file_section_com_port(QString &out);
+    bool gprs_file_section_modbus(QString &out);
+    bool gprs_file_section_gpio1(QString &out);
+    bool gprs_file_section_gpio2(QString &out);
+    bool gprs_file_section_gpio3(QString &out);
+    bool gprs_file_section_adc(QString &out);
+    bool gprs_file_section_sms(QString &out);
+    bool gprs_file_section_watchdog(QString &out);
+    bool gprs_file_section_wait(QString &out);
+    bool gprs_file_section_wake_up(QString &out);
+    bool gprs_file_section_csd(QString &out);
+    bool gprs_file_section_phones(QString &out);
+    // APN, password and user of the operator profile chosen for SIM 1 or 2;
+    // false when the SIM's operator box names no profile.
+    bool command_file_sim_profile(int sim, QString &apn, QString &password, QString &user) const;
+    // Commands that the last command file had to leave out (see CommandSection).
+    QStringList command_file_refused;
+public:
     // ---- Settings files, terminal ports and log file
     void load_last_settings_file();
     bool enumerate_ports();
