@@ -324,6 +324,94 @@ public:
 
     // ---- Operator list
     bool reload_operator_list();
+    // ---- Phone-number/group matrix and operator list
+    bool load_operators();
+    void show_operator_details(int index, quint8 sim);
+    // Row masks: bit c stands for group c + 1 of matrix row `row` (0 to 13).
+    void set_group_row(int row, int mask);
+    int group_row_mask(int row) const;
+    void normalize_phone_number(class QLineEdit *field);
+    bool check_phone_number(class QLineEdit *field);
+public slots:
+    void set_geometr_tel_nb(int h);
+    void control_checked_all_column(int group);
+    void control_checked_all_rows(int slot);
+private slots:
+    void on_pushButton_count_column_group_1_clicked();
+    void on_pushButton_count_column_group_2_clicked();
+    void on_pushButton_count_column_group_3_clicked();
+    void on_pushButton_count_column_group_4_clicked();
+    void on_pushButton_count_column_group_5_clicked();
+    void on_pushButton_count_column_group_6_clicked();
+    void on_pushButton_count_column_group_7_clicked();
+    void on_pushButton_count_column_group_8_clicked();
+    void on_pushButton_count_column_group_9_clicked();
+    void on_pushButton_count_column_group_10_clicked();
+    void on_pushButton_count_column_group_11_clicked();
+    void on_pushButton_count_column_group_12_clicked();
+    void on_pushButton_count_column_group_13_clicked();
+    void on_pushButton_count_column_group_14_clicked();
+    void on_pushButton_count_str_phone_nb_1_clicked();
+    void on_pushButton_count_str_phone_nb_2_clicked();
+    void on_pushButton_count_str_phone_nb_3_clicked();
+    void on_pushButton_count_str_phone_nb_4_clicked();
+    void on_pushButton_count_str_phone_nb_5_clicked();
+    void on_pushButton_count_str_phone_nb_6_clicked();
+    void on_pushButton_count_str_phone_nb_7_clicked();
+    void on_pushButton_count_str_phone_nb_8_clicked();
+    void on_pushButton_count_str_phone_nb_9_clicked();
+    void on_pushButton_count_str_phone_nb_10_clicked();
+    void on_pushButton_count_str_phone_nb_11_clicked();
+    void on_pushButton_count_str_phone_nb_12_clicked();
+    void on_pushButton_count_str_phone_nb_13_clicked();
+    void on_pushButton_count_str_phone_nb_14_clicked();
+    void on_lineEdit_phone_nb_textChanged(const QString &);
+    void on_lineEdit_phone_nb_1_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server2_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server3_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server3_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server4_textChanged(const QString &);
+    void on_lineEdit_phone_nb_ring_server4_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd1_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd1_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd2_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd3_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd3_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd4_textChanged(const QString &);
+    void on_lineEdit_phone_nb_csd4_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_2_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_3_textChanged(const QString &);
+    void on_lineEdit_phone_nb_3_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_4_textChanged(const QString &);
+    void on_lineEdit_phone_nb_4_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_5_textChanged(const QString &);
+    void on_lineEdit_phone_nb_5_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_6_textChanged(const QString &);
+    void on_lineEdit_phone_nb_6_2_textChanged(const QString &);
+    void on_lineEdit_phone_nb_editingFinished();
+    void on_lineEdit_phone_nb_ring_editingFinished();
+    void on_lineEdit_phone_nb_ring_server2_editingFinished();
+    void on_lineEdit_phone_nb_ring_server3_editingFinished();
+    void on_lineEdit_phone_nb_ring_server4_editingFinished();
+    void on_lineEdit_phone_nb_csd1_editingFinished();
+    void on_lineEdit_phone_nb_csd2_editingFinished();
+    void on_lineEdit_phone_nb_csd3_editingFinished();
+    void on_lineEdit_phone_nb_csd4_editingFinished();
+    void on_lineEdit_phone_nb_2_editingFinished();
+    void on_lineEdit_phone_nb_3_editingFinished();
+    void on_lineEdit_phone_nb_4_editingFinished();
+    void on_lineEdit_phone_nb_5_editingFinished();
+    void on_lineEdit_phone_nb_6_editingFinished();
+    void on_comboBox_operator_sim1_currentIndexChanged(int index);
+    void on_comboBox_operator_sim2_currentIndexChanged(int index);
+    void on_comboBox_operator_sim1_activated(int index);
+    void on_comboBox_operator_sim2_activated(int index);
+public:
 
     // ---- Settings transfer steps: each talks to the device through the link,
     // returns true on success and shows no message of its own unless its

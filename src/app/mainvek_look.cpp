@@ -385,9 +385,3 @@ void MainVEK::init_other_settings_look()
     panel_style(ui->groupBox_wait_mode_gpio2);
     small_action_button_style(ui->pushButton_save_nimber_names);
 }
-
-// The phone-number/group matrix. Nothing to build yet: the matrix arrives with
-// the phone-number feature, which fills this in.
-void MainVEK::creat_group_tel_nb()
-{
-}

@@ -1,6 +1,7 @@
 #include "files/commandfile.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include "device/commandtext.h"
@@ -47,6 +48,10 @@ bool write_command_file(const QString &path, const QStringList &sections)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     QTextStream stream(&file);
+    // Each record counts its command in characters. The device reads the file
+    // byte by byte, so the file is written in the program's 8-bit code page:
+    // in a multi-byte encoding a Cyrillic value would no longer match its count.
+    stream.setCodec(QTextCodec::codecForName("Windows-1251"));
     for (const QString &section : sections)
         stream << section;
     stream << command_file_end();

@@ -42,7 +42,7 @@ private:
 // The whole file's text: the sections in order, then the closing record.
 QString command_file_text(const QStringList &sections);
 
-// Writes the file's text to `path` in text mode through a text stream with the
-// default codec of the system, replacing an existing file. False when the file
+// Writes the file's text to `path` in text mode through a text stream in the
+// Windows-1251 code page, replacing an existing file. False when the file
 // cannot be opened (an existing file is then left as it was) or the write fails.
 bool write_command_file(const QString &path, const QStringList &sections);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTimeEdit>
 
 #include "app/mainvek.h"
@@ -74,6 +75,7 @@ private slots:
     void wakeUpSection();
     void phones();
     void wholeFile();
+    void lengthsCountTheBytesOfTheFile();
     void unopenableFileReturnsFalse();
 
 private:
@@ -430,7 +432,10 @@ void TestCommandFile::gpioLines()
     ui->comboBox_directoin_gpio1->setCurrentIndex(1);
     ui->comboBox_invert_gpio1->setCurrentIndex(0);
     ui->comboBox_pull_up_gpio1->setCurrentIndex(1);
-    ui->comboBox_setting_for_output_gpio1->setCurrentIndex(2);
+    // The direction rule refills the function box with the device's own list.
+    const int activity = ui->comboBox_setting_for_output_gpio1->findText("6:", Qt::MatchStartsWith);
+    QVERIFY(activity >= 0);
+    ui->comboBox_setting_for_output_gpio1->setCurrentIndex(activity);
     ui->spinBox_active_channel_gpio1->setValue(60);
     w.gprs_file_section_gpio1(out);
     QCOMPARE(commands_of(out),
@@ -445,15 +450,18 @@ void TestCommandFile::gpioLines()
 
     ui->comboBox_invert_gpio3->setCurrentIndex(0);
     ui->comboBox_save_the_state_gpio3->setCurrentIndex(1);
+    ui->comboBox_setting_for_output_gpio3->setCurrentIndex(
+        ui->comboBox_setting_for_output_gpio3->findText("6:", Qt::MatchStartsWith));
+    // Set after the function: its rule puts the line on "Trigger".
     ui->comboBox_trigg_imp_gpio3->setCurrentIndex(1);
     ui->spinBox_pulse_sec_gpio3->setMinimum(0);
     ui->spinBox_pulse_sec_gpio3->setValue(0);
-    ui->comboBox_setting_for_output_gpio3->setCurrentIndex(2);
     ui->spinBox_active_channel_gpio3->setValue(600);
     w.gprs_file_section_gpio3(out);
     QCOMPARE(commands_of(out),
              QStringList({"at$gpio3=inv,mem off,pulse,setting out=6", "at$gpio3=absence time=600"}));
-    ui->comboBox_setting_for_output_gpio3->setCurrentIndex(1);
+    ui->comboBox_setting_for_output_gpio3->setCurrentIndex(
+        ui->comboBox_setting_for_output_gpio3->findText("1:", Qt::MatchStartsWith));
     w.gprs_file_section_gpio3(out);
     QCOMPARE(commands_of(out), QStringList({"at$gpio3=inv,mem off,pulse,setting out=1"}));
 }
@@ -702,7 +710,7 @@ void TestCommandFile::wholeFile()
     QVERIFY(w.save_to_gprs_file_all_setting(path)); // replaced, not appended
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLocal8Bit(file.readAll());
+    const QString text = QTextCodec::codecForName("Windows-1251")->toUnicode(file.readAll());
     file.close();
 
     QString servers, connection, sim_switch, modbus, phones;
@@ -729,13 +737,43 @@ void TestCommandFile::wholeFile()
     ui->comboBox_work_mode->setCurrentIndex(2);
     QVERIFY(w.save_to_gprs_file_all_setting(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString csd = QString::fromLocal8Bit(file.readAll());
+    const QString csd = QTextCodec::codecForName("Windows-1251")->toUnicode(file.readAll());
     w.gprs_file_section_servers(servers);
     w.gprs_file_section_sim_switch(sim_switch);
     QVERIFY(csd.startsWith(servers + sim_switch));
     QVERIFY(!csd.contains("at$modbus"));
     QVERIFY(!csd.contains("at$wait stop ring"));
     QVERIFY(csd.endsWith("0011at$boot end%%%OK"));
+}
+
+void TestCommandFile::lengthsCountTheBytesOfTheFile()
+{
+    // The device counts bytes; a Cyrillic value must take one byte a character.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("device.vek2");
+    MainVEK w;
+    w.form()->lineEdit_text_sms_gpio1->setText(QString::fromUtf8("\u0422\u0435\u0441\u0442"));
+    w.form()->lineEdit_correct_start_log->setText(QString::fromUtf8("\u0422\u0435\u0441\u0442"));
+    w.form()->checkBox_server1_uFN->setChecked(false);
+    w.form()->checkBox_server1_add_start_message->setChecked(true);
+    QVERIFY(w.save_to_gprs_file_all_setting(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    int pos = 0;
+    int records = 0;
+    while (pos < bytes.size()) {
+        const int length = bytes.mid(pos, 4).toInt();
+        pos += 4 + length;
+        QVERIFY2(bytes.mid(pos, 5) == "%%%OK", qPrintable(QString::number(pos)));
+        pos += 5;
+        if (bytes.mid(pos, 3) == "^^^")
+            pos += 3;
+        ++records;
+    }
+    QCOMPARE(pos, bytes.size());
+    QVERIFY(records > 10);
+    QVERIFY(bytes.contains(QTextCodec::codecForName("Windows-1251")->fromUnicode(QString::fromUtf8("\u0422\u0435\u0441\u0442"))));
 }
 
 void TestCommandFile::unopenableFileReturnsFalse()

@@ -1,0 +1,83 @@
+#include "app/operatorlist.h"
+
+#include <QTextCodec>
+
+operator_record builtin_operator_record(const QString &name)
+{
+    return operator_record{name, QLatin1String(kNoLogin), QLatin1String(kNoPassword), QLatin1String(kNoApn)};
+}
+
+label_search find_chars_from(const QString &line, const QString &label, int start, int *after)
+{
+    if (line.isEmpty() || label.isEmpty() || start < 0 || start >= line.size())
+        return label_search::not_found;
+    const int at = line.indexOf(label, start, Qt::CaseSensitive);
+    if (at < 0)
+        return label_search::not_found;
+    const int past = at + label.size();
+    if (after)
+        *after = past;
+    return past < line.size() ? label_search::found : label_search::found_at_end;
+}
+
+namespace {
+
+// The value after `label`, up to the next ";". False when the label is missing
+// or its value is not closed before the end of the line.
+bool labelled_value(const QString &line, const char *label, QString *value)
+{
+    int after = 0;
+    if (find_chars_from(line, QLatin1String(label), 0, &after) != label_search::found)
+        return false;
+    const int end = line.indexOf(QLatin1Char(';'), after);
+    if (end < 0)
+        return false;
+    *value = line.mid(after, end - after);
+    return true;
+}
+
+} // namespace
+
+bool parse_operator_line(const QString &line, operator_record *out)
+{
+    operator_record record;
+    if (!labelled_value(line, "operator:", &record.name) || !labelled_value(line, "user:", &record.user)
+        || !labelled_value(line, "password:", &record.password) || !labelled_value(line, "apn:", &record.apn))
+        return false;
+    if (out)
+        *out = record;
+    return true;
+}
+
+bool operator_value_storable(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char(';') || c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return false;
+    }
+    return true;
+}
+
+QString format_operator_line(const operator_record &record)
+{
+    for (const QString *value : {&record.name, &record.user, &record.password, &record.apn}) {
+        if (!operator_value_storable(*value))
+            return QString();
+    }
+    return QLatin1String("operator:") + record.name + QLatin1String(";user:") + record.user
+        + QLatin1String(";password:") + record.password + QLatin1String(";apn:") + record.apn
+        + QLatin1Char(';');
+}
+
+bool operator_text_printable(const QString &text)
+{
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1251");
+    const QByteArray bytes = codec ? codec->fromUnicode(text) : text.toLatin1();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b >= 0x7F)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+// One GPRS access profile of the operator list: the display name and the APN
+// credentials, in the order of an opr.ini line.
+struct operator_record
+{
+    QString name;
+    QString user;
+    QString password;
+    QString apn;
+};
+
+// The file that holds the user's profiles, one line each, in the working directory.
+inline constexpr char kOperatorFileName[] = "opr.ini";
+
+// Texts that stand in for a missing part of a profile.
+inline constexpr char kNoLogin[] = "no login";
+inline constexpr char kNoPassword[] = "no password";
+inline constexpr char kNoApn[] = "no apn";
+
+// The record that heads every list: the "no operator" choice, under the
+// (translated) name the caller gives.
+operator_record builtin_operator_record(const QString &name);
+
+// Where a label was found in a line.
+enum class label_search
+{
+    not_found,       // absent, or the line is empty, or start lies beyond its end
+    found,           // found, and characters follow it
+    found_at_end,    // found at the very end of the line
+};
+
+// Looks for the first occurrence of `label` at or after `start`, case-sensitively.
+// `after` receives the position just past the occurrence (unchanged when not found).
+label_search find_chars_from(const QString &line, const QString &label, int start, int *after);
+
+// Reads one opr.ini line. Each label is looked for from the start of the line,
+// so the four parts may stand in any order amid other text; a value runs from
+// its label to the next ";", untrimmed. A line lacking a label, or whose value
+// is not closed by ";", is no profile: false, and `out` is left alone.
+bool parse_operator_line(const QString &line, operator_record *out);
+
+// A value that can be stored in an opr.ini line and read back unchanged: it
+// holds no ";" (which ends a value) and no control character (a line break
+// would split the line).
+bool operator_value_storable(const QString &value);
+
+// The opr.ini line of a profile, without its line end; empty when any of the
+// four values is not storable.
+QString format_operator_line(const operator_record &record);
+
+// The APN credentials travel to the device as 8-bit text in the Windows-1251
+// code page: true when every character becomes a printable ASCII byte (blank to
+// "~"). A character the code page lacks becomes "?" and so passes.
+bool operator_text_printable(const QString &text);

@@ -1,0 +1,492 @@
+// The operator list: opr.ini lines read and written, the two SIM operator boxes,
+// their tool tips, and adding a profile through the new-operator dialog.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QTimer>
+#include <QTranslator>
+
+#include "app/mainvek.h"
+#include "app/operatorlist.h"
+#include "dialogs/add_operator_class.h"
+#include "forms/ui_mainvek.h"
+#include "support/modaldriver.h"
+#include "support/testsupport.h"
+
+namespace {
+
+void writeFile(const QByteArray &content)
+{
+    QFile file("opr.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile()
+{
+    QFile file("opr.ini");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+QLineEdit *field(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QLineEdit *>(name);
+}
+
+// Fills the dialog's fields and presses a button once the driver's turn is
+// over, so that the messages that follow are answered by the driver too.
+ModalDriver::Action fillAndPress(const QString &name, const QString &user, const QString &password,
+                                 const QString &apn, const char *button)
+{
+    return [=](QWidget *dialog) {
+        field(dialog, "lineEdit_operator_add")->setText(name);
+        field(dialog, "lineEdit_user_add")->setText(user);
+        field(dialog, "lineEdit_password_add")->setText(password);
+        field(dialog, "lineEdit_apn_add")->setText(apn);
+        QPushButton *b = dialog->findChild<QPushButton *>(button);
+        QTimer::singleShot(0, b, &QPushButton::click);
+    };
+}
+
+// Marks every text of the new-operator dialog's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "add_operator_class" || !*source)
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+const char kThree[] = "operator:Alpha;user:ua;password:pa;apn:internet.a;\r\n"
+                      "operator:Beta;user:ub;password:pb;apn:internet.b;\r\n"
+                      "operator:Gamma;user:ug;password:pg;apn:internet.g;\r\n";
+
+} // namespace
+
+class TestOperators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parseLine_data();
+    void parseLine();
+    void writtenLinesReadBack();
+    void printableCheck_data();
+    void printableCheck();
+
+    void missingFileChangesNothing();
+    void emptyFileGivesTheTwoFixedEntries();
+    void profilesInFileOrderMalformedLinesSkipped();
+    void toolTipsDescribeTheChoice();
+    void sim2BoxStopsAtFiftyItems();
+    void addingFromTheSim1Box();
+    void closingWithoutAddingRestoresTheChoices();
+    void badInputKeepsTheDialogOpen();
+    void askAddOperator();
+    void dialogRetranslates();
+
+private:
+    TempWorkDir *dir = nullptr;
+    MainVEK *window = nullptr;
+    QComboBox *sim1() const { return window->form()->comboBox_operator_sim1; }
+    QComboBox *sim2() const { return window->form()->comboBox_operator_sim2; }
+};
+
+void TestOperators::init()
+{
+    dir = new TempWorkDir;
+    window = new MainVEK;
+}
+
+void TestOperators::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete dir;
+    dir = nullptr;
+}
+
+void TestOperators::parseLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("record");
+
+    QTest::newRow("file order") << "operator:MTS;user:mts;password:mts;apn:internet.mts.ru;" << true
+                                << QStringList{"MTS", "mts", "mts", "internet.mts.ru"};
+    QTest::newRow("any order, text around") << "x apn:a1;user:u1; operator:Op;password:p1; tail" << true
+                                            << QStringList{"Op", "u1", "p1", "a1"};
+    QTest::newRow("blanks belong to the value") << "operator: Op ;user:u ;password:p;apn:a;" << true
+                                                << QStringList{" Op ", "u ", "p", "a"};
+    QTest::newRow("empty values") << "operator:;user:;password:;apn:;" << true
+                                  << QStringList{"", "", "", ""};
+    QTest::newRow("name with ;") << "operator:A;B;user:u;password:p;apn:a;" << true
+                                 << QStringList{"A", "u", "p", "a"};
+    QTest::newRow("no apn") << "operator:Op;user:u;password:p;" << false << QStringList();
+    QTest::newRow("unclosed value") << "operator:Op;user:u;password:p;apn:a" << false << QStringList();
+    QTest::newRow("label at the end") << "operator:Op;user:u;password:p;apn:" << false << QStringList();
+    QTest::newRow("upper-case label") << "OPERATOR:Op;user:u;password:p;apn:a;" << false << QStringList();
+    QTest::newRow("empty line") << "" << false << QStringList();
+    QTest::newRow("junk") << ";;;:::" << false << QStringList();
+}
+
+void TestOperators::parseLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, record);
+
+    operator_record r{"keep", "keep", "keep", "keep"};
+    QCOMPARE(parse_operator_line(line, &r), ok);
+    if (ok)
+        QCOMPARE((QStringList{r.name, r.user, r.password, r.apn}), record);
+    else
+        QCOMPARE(r.name, QString("keep"));
+}
+
+void TestOperators::writtenLinesReadBack()
+{
+    const operator_record records[] = {
+        {"Beeline", "beeline", "beeline", "internet.beeline.ru"},
+        {QString::fromUtf8("Мегафон"), "no login", "no password", "internet"},
+        {" sp ace ", "a:b", "user:x", "apn.with.dots"},
+    };
+    for (const operator_record &r : records) {
+        const QString line = format_operator_line(r);
+        QVERIFY(line.startsWith("operator:"));
+        operator_record back;
+        QVERIFY2(parse_operator_line(line, &back), qPrintable(line));
+        QCOMPARE((QStringList{back.name, back.user, back.password, back.apn}),
+                 (QStringList{r.name, r.user, r.password, r.apn}));
+    }
+    QCOMPARE(format_operator_line({"Op", "u", "p", "a"}), QString("operator:Op;user:u;password:p;apn:a;"));
+
+    // Values that would not read back as written give no line at all.
+    for (const operator_record &bad : {operator_record{"A;B", "u", "p", "a"}, operator_record{"Op", "u", "p;q", "a"},
+                                       operator_record{"Op\nx", "u", "p", "a"}, operator_record{"Op", "u", "p", "a\r"}}) {
+        QVERIFY(!operator_value_storable(bad.name) || !operator_value_storable(bad.password)
+                || !operator_value_storable(bad.apn));
+        QVERIFY(format_operator_line(bad).isEmpty());
+    }
+}
+
+void TestOperators::printableCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ascii") << "internet.mts.ru ~!" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("cyrillic") << QString::fromUtf8("userЖ") << false;
+    QTest::newRow("tab") << "us\ter" << false;
+    QTest::newRow("DEL") << QString("us") + QChar(0x7F) << false;
+    QTest::newRow("not in the code page") << QString::fromUtf8("user漢") << true;
+}
+
+void TestOperators::printableCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QCOMPARE(operator_text_printable(text), ok);
+}
+
+void TestOperators::missingFileChangesNothing()
+{
+    QVERIFY(!window->reload_operator_list());
+    QCOMPARE(sim1()->count(), 0);
+    QCOMPARE(sim2()->count(), 0);
+    QCOMPARE(window->add_operator->operator_count, 0);
+
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+    QFile::remove("opr.ini");
+    QVERIFY(!window->reload_operator_list());
+    QCOMPARE(sim1()->count(), 5);
+    QCOMPARE(window->add_operator->operator_count, 4);
+}
+
+void TestOperators::emptyFileGivesTheTwoFixedEntries()
+{
+    writeFile("");
+    QVERIFY(window->reload_operator_list());
+    QCOMPARE(window->add_operator->line_count, 1);
+    QCOMPARE(window->add_operator->operator_count, 1);
+    QCOMPARE(items(sim1()), (QStringList{"Without operator", "Add new operator"}));
+    QCOMPARE(items(sim2()), items(sim1()));
+    QCOMPARE(sim1()->currentIndex(), 0);
+}
+
+void TestOperators::profilesInFileOrderMalformedLinesSkipped()
+{
+    writeFile("operator:Alpha;user:ua;password:pa;apn:internet.a;\r\n"
+              "operator:Broken;user:ub;password:pb;\r\n"
+              "\r\n"
+              "garbage without labels\r\n"
+              "apn:internet.b;user:ub;operator:Beta;password:pb;\r\n"
+              "operator:Unclosed;user:u;password:p;apn:x\r\n"
+              "operator:Gamma;user:ug;password:pg;apn:internet.g;");
+    QVERIFY(window->reload_operator_list());
+    add_operator_class *list = window->add_operator;
+    QCOMPARE(list->line_count, 8);
+    QCOMPARE(list->operator_count, 4);
+    QVERIFY(list->operator_count <= list->buf_operator.size());
+    QCOMPARE(items(sim1()), (QStringList{"Without operator", "Alpha", "Beta", "Gamma", "Add new operator"}));
+    QCOMPARE(items(sim2()), items(sim1()));
+
+    const operator_record &none = list->buf_operator.at(0);
+    QCOMPARE((QStringList{none.user, none.password, none.apn}), (QStringList{"no login", "no password", "no apn"}));
+    // A skipped line leaves nothing behind in the record that follows it.
+    const operator_record &beta = list->buf_operator.at(2);
+    QCOMPARE((QStringList{beta.name, beta.user, beta.password, beta.apn}),
+             (QStringList{"Beta", "ub", "pb", "internet.b"}));
+}
+
+void TestOperators::toolTipsDescribeTheChoice()
+{
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+    window->show_operator_details(0, 1);
+    QCOMPARE(sim1()->toolTip(),
+             QString("Operator: Without operator\r\nUser: no login\r\nPassword: no password\r\nAPN: no apn"));
+    window->show_operator_details(2, 2);
+    QCOMPARE(sim2()->toolTip(), QString("Operator: Beta\r\nUser: ub\r\nPassword: pb\r\nAPN: internet.b"));
+    window->show_operator_details(4, 1);
+    QCOMPARE(sim1()->toolTip(), QString("Add new operator"));
+    // No record, no add entry: nothing is read and the tip is emptied.
+    window->show_operator_details(-1, 2);
+    QCOMPARE(sim2()->toolTip(), QString());
+    window->show_operator_details(99, 1);
+    QCOMPARE(sim1()->toolTip(), QString());
+    // Another SIM number touches neither box.
+    window->show_operator_details(1, 3);
+    QCOMPARE(sim1()->toolTip(), QString());
+
+    // Choosing an entry describes it.
+    sim2()->setCurrentIndex(3);
+    sim2()->activated(3);
+    QCOMPARE(sim2()->toolTip(), QString("Operator: Gamma\r\nUser: ug\r\nPassword: pg\r\nAPN: internet.g"));
+}
+
+void TestOperators::sim2BoxStopsAtFiftyItems()
+{
+    QByteArray content;
+    for (int i = 1; i <= 60; ++i)
+        content += QString("operator:Op%1;user:u;password:p;apn:a%1;\r\n").arg(i).toLatin1();
+    writeFile(content);
+    QVERIFY(window->reload_operator_list());
+    QCOMPARE(window->add_operator->operator_count, 61);
+    QCOMPARE(sim1()->count(), 62);
+    QCOMPARE(sim1()->itemText(61), QString("Add new operator"));
+    QCOMPARE(sim2()->count(), 50);
+    QCOMPARE(sim2()->itemText(49), QString("Op49"));
+}
+
+void TestOperators::addingFromTheSim1Box()
+{
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+    sim2()->setCurrentIndex(2);
+
+    ModalDriver driver;
+    driver.then(fillAndPress("Delta", "", "", "internet.d", "pushButton_add_operator_add"))
+        .click("pushButton_ok_OK");
+    window->settings_changed = false;
+    sim1()->setCurrentIndex(4); // "Add new operator"
+
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(driver.seen().size(), 2);
+    QCOMPARE(driver.seen().at(0).objectName, QString("add_operator_class"));
+    QCOMPARE(driver.seen().at(0).windowTitle, QString("New operator"));
+    QCOMPARE(driver.seen().at(1).text("label_ok"), QString("The operator added"));
+
+    QVERIFY(readFile().endsWith("operator:Gamma;user:ug;password:pg;apn:internet.g;\r\n"
+                                "operator:Delta;user:no login;password:no password;apn:internet.d;\r\n"));
+    add_operator_class *list = window->add_operator;
+    QCOMPARE(list->operator_count, 5);
+    QCOMPARE(items(sim1()), (QStringList{"Without operator", "Alpha", "Beta", "Gamma", "Delta", "Add new operator"}));
+    QCOMPARE(items(sim2()), items(sim1()));
+    QCOMPARE(sim1()->currentIndex(), 4);
+    QCOMPARE(sim2()->currentIndex(), 2);
+    QVERIFY(!list->asked_sim1 && !list->asked_sim2 && !list->operator_added);
+    QVERIFY(window->settings_changed);
+    QVERIFY(!list->isVisible());
+    QVERIFY(field(list, "lineEdit_operator_add")->text().isEmpty());
+}
+
+void TestOperators::closingWithoutAddingRestoresTheChoices()
+{
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+
+    ModalDriver driver;
+    sim2()->setCurrentIndex(3);
+    driver.click("pushButton_back_operator_add");
+    sim1()->setCurrentIndex(4);
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(sim1()->currentIndex(), 0);
+    QCOMPARE(sim2()->currentIndex(), 3);
+
+    // The same from the SIM2 box, this time left with Escape.
+    sim1()->setCurrentIndex(1);
+    driver.escape();
+    sim2()->setCurrentIndex(4);
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(sim1()->currentIndex(), 1);
+    QCOMPARE(sim2()->currentIndex(), 0);
+    QVERIFY(!window->add_operator->asked_sim1 && !window->add_operator->asked_sim2);
+    QCOMPARE(readFile(), QByteArray(kThree));
+}
+
+void TestOperators::badInputKeepsTheDialogOpen()
+{
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+    add_operator_class *dialog = window->add_operator;
+
+    struct Check
+    {
+        QString name, user, password, apn;
+        const char *selected; // field that gets focus and selection
+        bool warns;           // "Error enter data!" is shown
+    };
+    const Check checks[] = {
+        {"Op", QString::fromUtf8("юзер"), "p", "a", "lineEdit_user_add", false},
+        {"Op", "u", "p\tq", "a", "lineEdit_password_add", false},
+        {"Op", "u", "p", "a;b", "lineEdit_apn_add", false},
+        {"", "u", "p", "a", "lineEdit_operator_add", true},
+        {"Op;x", "u", "p", "a", "lineEdit_operator_add", true},
+        {"Op", "u", "p", "", "lineEdit_apn_add", true},
+    };
+    for (const Check &check : checks) {
+        ModalDriver driver;
+        QString selected;
+        bool stillOpen = false;
+        driver.then([&](QWidget *d) {
+            field(d, "lineEdit_operator_add")->setText(check.name);
+            field(d, "lineEdit_user_add")->setText(check.user);
+            field(d, "lineEdit_password_add")->setText(check.password);
+            field(d, "lineEdit_apn_add")->setText(check.apn);
+            // Outside the driver's turn, so that a warning is answered by it.
+            QTimer::singleShot(0, d, [&, d] {
+                d->findChild<QPushButton *>("pushButton_add_operator_add")->click();
+                stillOpen = d->isVisible();
+                QLineEdit *f = field(d, check.selected);
+                if (d->focusWidget() == f && f->selectedText() == f->text())
+                    selected = f->objectName();
+                d->findChild<QPushButton *>("pushButton_back_operator_add")->click();
+            });
+        });
+        if (check.warns)
+            driver.click("pushButton_warning_close");
+        sim1()->setCurrentIndex(4);
+        QCOMPARE(driver.errors(), QStringList());
+        QCOMPARE(driver.seen().size(), check.warns ? 2 : 1);
+        if (check.warns)
+            QCOMPARE(driver.seen().at(1).text("label_warning"), QString("Error enter data!"));
+        QVERIFY(stillOpen);
+        QCOMPARE(selected, QString(check.selected));
+        QCOMPARE(readFile(), QByteArray(kThree));
+        QCOMPARE(sim1()->currentIndex(), 0);
+    }
+
+    // A file that cannot be opened for appending.
+    QFile::remove("opr.ini");
+    QVERIFY(QDir().mkdir("opr.ini"));
+    ModalDriver driver;
+    bool stillOpen = false;
+    driver.then([&](QWidget *d) {
+        field(d, "lineEdit_operator_add")->setText("Op");
+        field(d, "lineEdit_apn_add")->setText("a");
+        QTimer::singleShot(0, d, [&, d] {
+            d->findChild<QPushButton *>("pushButton_add_operator_add")->click();
+            stillOpen = d->isVisible();
+            d->findChild<QPushButton *>("pushButton_back_operator_add")->click();
+        });
+    });
+    driver.click("pushButton_warning_close");
+    sim1()->setCurrentIndex(4);
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(driver.seen().size(), 2);
+    QCOMPARE(driver.seen().at(1).text("label_warning"), QString("Error open file"));
+    QVERIFY(stillOpen);
+    QVERIFY(!dialog->operator_added);
+    QCOMPARE(field(dialog, "lineEdit_operator_add")->text(), QString("Op"));
+}
+
+void TestOperators::askAddOperator()
+{
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+    add_operator_class *list = window->add_operator;
+
+    // Declined: no dialog, both flags clear.
+    {
+        ModalDriver driver;
+        driver.click("pushButton_choice_cancel");
+        list->pending_index = list->operator_count;
+        list->asked_sim2 = true;
+        QVERIFY(list->ask_add_operator("pw", "usr", "apn.x"));
+        QCOMPARE(driver.errors(), QStringList());
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().at(0).text("label_choice"), QString("Want to add new operator?"));
+        QVERIFY(!list->asked_sim1 && !list->asked_sim2);
+    }
+    // Accepted: the dialog opens with the profile filled in and the name empty;
+    // the new profile becomes SIM2's choice, SIM1 keeps its own.
+    sim1()->setCurrentIndex(2);
+    QString shown;
+    ModalDriver driver;
+    driver.click("pushButton_choice_OK").then([&](QWidget *d) {
+        shown = QStringList{field(d, "lineEdit_operator_add")->text(), field(d, "lineEdit_user_add")->text(),
+                            field(d, "lineEdit_password_add")->text(), field(d, "lineEdit_apn_add")->text()}
+                    .join('|');
+        field(d, "lineEdit_operator_add")->setText("FromDevice");
+        QTimer::singleShot(0, d->findChild<QPushButton *>("pushButton_add_operator_add"), &QPushButton::click);
+    }).click("pushButton_ok_OK");
+    list->pending_index = list->operator_count;
+    list->asked_sim2 = true;
+    QVERIFY(list->ask_add_operator("pw", "usr", "apn.x"));
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(shown, QString("|usr|pw|apn.x"));
+    QVERIFY(readFile().endsWith("operator:FromDevice;user:usr;password:pw;apn:apn.x;\r\n"));
+    QCOMPARE(sim2()->currentIndex(), 4);
+    QCOMPARE(sim2()->currentText(), QString("FromDevice"));
+    QCOMPARE(sim1()->currentIndex(), 2);
+    QVERIFY(!list->asked_sim1 && !list->asked_sim2);
+}
+
+void TestOperators::dialogRetranslates()
+{
+    add_operator_class *dialog = window->add_operator;
+    field(dialog, "lineEdit_apn_add")->setText("kept");
+    MarkingTranslator marks;
+    QCoreApplication::installTranslator(&marks);
+    dialog->retranslate_texts();
+    QCoreApplication::removeTranslator(&marks);
+    QCOMPARE(dialog->windowTitle(), QString("<New operator>"));
+    QCOMPARE(dialog->findChild<QLabel *>("label_device_operator_add")->text(), QString("<Operator>"));
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_add_operator_add")->text(), QString("<Add>"));
+    QCOMPARE(field(dialog, "lineEdit_apn_add")->text(), QString("kept"));
+    dialog->retranslate_texts();
+    QCOMPARE(dialog->windowTitle(), QString("New operator"));
+}
+
+VEK_TEST_MAIN(TestOperators)
+#include "tst_operators.moc"
