@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <QVector>
 
-#include <type_traits>
-
 #include "app/mainvek.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/password_enter_class.h"
@@ -28,23 +26,6 @@ const char *translation_file(int index)
     default:
         return nullptr;
     }
-}
-
-// The new-operator dialog re-creates its texts once its own form exists; until
-// then it has nothing translated to refresh.
-template <typename Dialog, typename = void>
-struct has_retranslate : std::false_type {};
-template <typename Dialog>
-struct has_retranslate<Dialog, std::void_t<decltype(std::declval<Dialog &>().retranslate_texts())>>
-    : std::true_type {};
-
-template <typename Dialog>
-void retranslate_dialog(Dialog *dialog)
-{
-    if constexpr (has_retranslate<Dialog>::value)
-        dialog->retranslate_texts();
-    else
-        (void)dialog;
 }
 
 // Makes the translator the one the application consults first. Taking it out
@@ -143,7 +124,7 @@ void MainVEK::retranslate_texts(bool reload_operators)
 
     ui->retranslateUi(this);
 
-    retranslate_dialog(add_operator);
+    add_operator->retranslate_texts();
     password_enter->retranslate_texts();
     warning->retranslate_texts();
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
 #include "dialogs/password_enter_class.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
@@ -43,6 +44,8 @@ const Probe probes[] = {
     {"language entry", [](MainVEK &w) { return w.form()->comboBox_language->itemText(1); }, "Russian", "Русский"},
     {"message dialog label", warningLabel, "WARNING:", "ВНИМАНИЕ:"},
     {"message dialog title", [](MainVEK &w) { return w.warning->windowTitle(); }, "Message", "Сообщение"},
+    {"operator dialog title", [](MainVEK &w) { return w.add_operator->windowTitle(); }, "New operator",
+     "Новый оператор"},
     {"password dialog title", [](MainVEK &w) { return w.password_enter->windowTitle(); }, "Enter password",
      "Введите пароль"},
     {"help banner", [](MainVEK &w) { return w.form()->label_sim_info->text(); }, "Subscriber Identification Module",
@@ -58,6 +61,14 @@ void verifyLanguage(MainVEK &w, bool russian)
         if (!text.contains(expected))
             QFAIL(qPrintable(QStringLiteral("%1: \"%2\" lacks \"%3\"").arg(p.what, text, expected)));
     }
+}
+
+void writeOperators()
+{
+    QFile file("opr.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("operator:Alpha;user:ua;password:pa;apn:internet.a;\r\n"
+               "operator:Beta;user:ub;password:pb;apn:internet.b;\r\n");
 }
 
 } // namespace
@@ -79,6 +90,13 @@ private slots:
         w.translations_dir = builtTranslations();
         Ui_MainVEK *ui = w.form();
 
+        // The operators chosen for both SIM cards are kept although the list
+        // is read again.
+        writeOperators();
+        QVERIFY(w.reload_operator_list());
+        ui->comboBox_operator_sim1->setCurrentIndex(2);
+        ui->comboBox_operator_sim2->setCurrentIndex(1);
+
         // The GPIO function lists come from the main window.
         w.refresh_gpio_functions();
         QComboBox *function = ui->comboBox_setting_for_output_gpio1;
@@ -98,6 +116,10 @@ private slots:
             QCOMPARE(ui->comboBox_language->currentIndex(), language);
             QVERIFY(w.settings_changed);
 
+            QCOMPARE(ui->comboBox_operator_sim1->currentText(), QString("Beta"));
+            QCOMPARE(ui->comboBox_operator_sim2->currentText(), QString("Alpha"));
+            QCOMPARE(ui->comboBox_operator_sim1->itemText(0),
+                     QString::fromUtf8(language == 1 ? "Без оператора" : "Without operator"));
             QCOMPARE(ui->lineEdit_ip_server3->text(), QString("10.20.30.40"));
             QCOMPARE(ui->comboBox_baud_rate->currentText(), QString("115200"));
             QCOMPARE(ui->comboBox_time3_server2->currentIndex(), 9);
@@ -154,9 +176,12 @@ private slots:
         Ui_MainVEK *ui = w.form();
         w.translations_dir = builtTranslations();
 
+        // The start-up reads the operator list itself right afterwards.
+        writeOperators();
         ui->comboBox_language->setCurrentIndex(1);
         QVERIFY(QMetaObject::invokeMethod(&w, "retranslateStrings"));
         verifyLanguage(w, true);
+        QCOMPARE(ui->comboBox_operator_sim1->count(), 0);
 
         // No entry shown (lang.ini held an index the box lacks): nothing is
         // loaded and nothing re-created.

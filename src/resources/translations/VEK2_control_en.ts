@@ -1439,6 +1439,73 @@ p, li { white-space: pre-wrap; }
         <source>15: count</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Without operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>add_operator_class</name>
+    <message>
+        <source>New operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to add new operator?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error enter data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator added</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>

@@ -1495,6 +1495,73 @@ p, li { white-space: pre-wrap; }
         <source>15: count</source>
         <translation>15: счёт</translation>
     </message>
+    <message>
+        <source>Without operator</source>
+        <translation>Без оператора</translation>
+    </message>
+    <message>
+        <source>Add new operator</source>
+        <translation>Добавить оператора</translation>
+    </message>
+    <message>
+        <source>Operator: </source>
+        <translation>Оператор: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Пользователь: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Пароль: </translation>
+    </message>
+</context>
+<context>
+    <name>add_operator_class</name>
+    <message>
+        <source>New operator</source>
+        <translation>Новый оператор</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Want to add new operator?</source>
+        <translation>Добавить нового оператора?</translation>
+    </message>
+    <message>
+        <source>Error enter data!</source>
+        <translation>Ошибка ввода данных!</translation>
+    </message>
+    <message>
+        <source>Error open file</source>
+        <translation>Ошибка открытия файла</translation>
+    </message>
+    <message>
+        <source>The operator added</source>
+        <translation>Оператор добавлен</translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>
