@@ -308,7 +308,45 @@ private:
 public:
 
     // ---- Default settings
-    void apply_default_settings();
+    bool apply_default_settings();
+    // ---- Default settings and input validation
+    void reset_credentials();
+    void default_gpio_names();
+    void set_default_group_rows();
+    bool validate_settings();
+    bool validate_server_settings();
+    bool validate_remote_client();
+    bool check_password_field();
+    bool validate_sms_password();
+    bool validate_wait_mode();
+    bool validate_phone_numbers();
+    bool check_alnum_length(int minimum, int maximum, int length, const QString &text);
+    bool check_pin_code(class QLineEdit *field);
+    bool normalize_address(class QLineEdit *field);
+private slots:
+    void on_pushButton_default_1_clicked();
+    void on_lineEdit_service_mode_password_editingFinished();
+    void on_lineEdit_pin_code_sim1_editingFinished();
+    void on_lineEdit_pin_code_sim2_editingFinished();
+    void on_lineEdit_ip_server1_editingFinished();
+    void on_lineEdit_ip_server2_editingFinished();
+    void on_lineEdit_ip_server1_monitoring_editingFinished();
+    void on_spinBox_port_server1_editingFinished();
+    void on_spinBox_port_server1_monitoring_editingFinished();
+    void on_checkBox_sim1_clicked(bool on);
+    void on_checkBox_sim2_clicked(bool on);
+    void on_lineEdit_service_mode_password_cursorPositionChanged(int, int);
+    void on_lineEdit_service_mode_password_selectionChanged();
+    void on_lineEdit_gprs_password_cursorPositionChanged(int, int);
+    void on_lineEdit_gprs_password_selectionChanged();
+    void on_lineEdit_sms_password_cursorPositionChanged(int, int);
+    void on_lineEdit_sms_password_selectionChanged();
+    void on_checkBox_server2_enable_clicked(bool on);
+    void on_checkBox_server3_enabled_clicked(bool on);
+    void on_checkBox_server4_enabled_clicked(bool on);
+    void on_checkBox_server1_reserv_clicked(bool on);
+    void on_checkBox_server3_reserv_clicked(bool on);
+public:
 
     // ---- Language and preferences
     void retranslate_texts(bool reload_operators);
