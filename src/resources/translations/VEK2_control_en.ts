@@ -1459,6 +1459,14 @@ p, li { white-space: pre-wrap; }
         <source>Password: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set the default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error enter data!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>

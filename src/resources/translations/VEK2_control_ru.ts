@@ -1515,6 +1515,14 @@ p, li { white-space: pre-wrap; }
         <source>Password: </source>
         <translation>Пароль: </translation>
     </message>
+    <message>
+        <source>Set the default settings</source>
+        <translation>Установлены настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Error enter data!</source>
+        <translation>Ошибка ввода данных!</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
