@@ -73,9 +73,10 @@ bool MainVEK::apply_default_settings()
         }
         switch (DefaultSettings::Step(entry.number)) {
         case DefaultSettings::Step::OperatorDetailsSim1:
+            show_operator_details(0, 1);
+            break;
         case DefaultSettings::Step::OperatorDetailsSim2:
-            // Entry 0's description belongs in the combo box's tool tip; the
-            // operator list writes it once it can describe its entries.
+            show_operator_details(0, 2);
             break;
         case DefaultSettings::Step::GpioNames:
             default_gpio_names();
@@ -94,12 +95,8 @@ bool MainVEK::apply_default_settings()
 void MainVEK::set_default_group_rows()
 {
     const QVector<int> &masks = DefaultSettings::groupRowMasks();
-    for (int row = 0; row < 14 && row < masks.size(); ++row) {
-        for (int column = 0; column < 14; ++column) {
-            if (group_check[row][column])
-                group_check[row][column]->setChecked((masks.at(row) >> column) & 1);
-        }
-    }
+    for (int row = 0; row < 14 && row < masks.size(); ++row)
+        set_group_row(row, masks.at(row));
 }
 
 void MainVEK::reset_credentials()

@@ -12,6 +12,7 @@
 
 #include "app/lookstyles.h"
 #include "app/mainvek.h"
+#include "app/validation.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -228,22 +229,11 @@ void MainVEK::normalize_phone_number(QLineEdit *field)
 
 bool MainVEK::check_phone_number(QLineEdit *field)
 {
-    normalize_phone_number(field);
-    const QString text = field->text();
-    if (text == QLatin1String("+"))
-        return true;
-    if (text.size() > 30 || !text.startsWith(QLatin1Char('+')))
-        return false;
-    QString digits;
-    for (int i = 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-        else if (c != QLatin1Char(' ') && c != QLatin1Char('-'))
-            return false;
-    }
-    field->setText(QLatin1Char('+') + digits);
-    return true;
+    QString kept;
+    const bool ok = Validation::checkPhoneNumber(field->text(), &kept);
+    if (field->text() != kept)
+        field->setText(kept);
+    return ok;
 }
 
 // Column and row buttons.

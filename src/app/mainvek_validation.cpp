@@ -85,25 +85,6 @@ bool other_field_bad(MainVEK *w, QLineEdit *field, int page, bool remoteClient =
     return false;
 }
 
-// Tidies a phone-number field and checks it; a valid number is written back
-// as "+" and its digits.
-bool check_phone_field(QLineEdit *field)
-{
-    QString kept;
-    const bool ok = Validation::checkPhoneNumber(field->text(), &kept);
-    if (field->text() != kept)
-        field->setText(kept);
-    return ok;
-}
-
-// The encapsulation page of a server follows its uFN box through that box's
-// rule slot, which the form rules provide.
-void run_ufn_rule(MainVEK *w, const char *slot, bool checked)
-{
-    if (w->metaObject()->indexOfSlot(QByteArray(slot).append("(bool)").constData()) >= 0)
-        QMetaObject::invokeMethod(w, slot, Qt::DirectConnection, Q_ARG(bool, checked));
-}
-
 void set_enabled(std::initializer_list<QWidget *> widgets, bool enabled)
 {
     for (QWidget *widget : widgets)
@@ -271,7 +252,7 @@ bool MainVEK::validate_phone_numbers()
 {
     for (QLineEdit *number : {ui->lineEdit_phone_nb, ui->lineEdit_phone_nb_2, ui->lineEdit_phone_nb_3,
                               ui->lineEdit_phone_nb_4, ui->lineEdit_phone_nb_5, ui->lineEdit_phone_nb_6}) {
-        if (!check_phone_field(number))
+        if (!check_phone_number(number))
             return other_field_bad(this, number, PhonePage);
     }
     return true;
@@ -418,7 +399,8 @@ void MainVEK::on_checkBox_server2_enable_clicked(bool on)
 {
     settings_changed = true;
     set_enabled({ui->spinBox_port_server2, ui->checkBox_server2_uFN, ui->checkBox_server2_add_start_message}, on);
-    run_ufn_rule(this, "on_checkBox_server2_uFN_clicked", ui->checkBox_server2_uFN->isChecked());
+    // The encapsulation page follows the uFN box.
+    on_checkBox_server2_uFN_clicked(ui->checkBox_server2_uFN->isChecked());
     set_enabled({ui->label_ip_server2, ui->lineEdit_ip_server2, ui->label_port_server2}, on);
     apply_form_rules();
 }
@@ -429,7 +411,8 @@ void MainVEK::on_checkBox_server3_enabled_clicked(bool on)
     set_enabled({ui->lineEdit_ip_server3, ui->spinBox_port_server3, ui->checkBox_server3_uFN,
                  ui->checkBox_server3_add_start_message},
                 on);
-    run_ufn_rule(this, "on_checkBox_server3_uFN_clicked", ui->checkBox_server3_uFN->isChecked());
+    // The encapsulation page follows the uFN box.
+    on_checkBox_server3_uFN_clicked(ui->checkBox_server3_uFN->isChecked());
     set_enabled({ui->checkBox_server3_reserv, ui->label_ip_server3, ui->label_port_server3}, on);
     set_enabled({ui->lineEdit_ip_server3_reserv, ui->spinBox_port_server3_reserv},
                 on && ui->checkBox_server3_reserv->isChecked());
@@ -442,7 +425,8 @@ void MainVEK::on_checkBox_server4_enabled_clicked(bool on)
     set_enabled({ui->lineEdit_ip_server4, ui->spinBox_port_server4, ui->checkBox_server4_uFN,
                  ui->checkBox_server4_add_start_message},
                 on);
-    run_ufn_rule(this, "on_checkBox_server4_uFN_clicked", ui->checkBox_server4_uFN->isChecked());
+    // The encapsulation page follows the uFN box.
+    on_checkBox_server4_uFN_clicked(ui->checkBox_server4_uFN->isChecked());
     set_enabled({ui->label_ip_server4, ui->label_port_server4}, on);
     apply_form_rules();
 }

@@ -212,20 +212,21 @@ void TestDefaults::appliesDefaults_data()
     row("checkBox_rtc_synchr", true);
     // Phone numbers and their copies.
     row("lineEdit_phone_nb_4", "+");
-    row("lineEdit_phone_nb_6_2", "+");
+    row("lineEdit_phone_nb_6", "+");
     // Wait mode.
     row("timeEdit_hh_wake_up3_server4", "7");
     row("timeEdit_mm_wake_up", "00");
     row("radioButton_wake_up_at_timer", true);
     row("radioButton_wake_up_period", false);
     row("lineEdit_code_word", "Rgme pe Fixi Zqpskwb");
-    row("lineEdit_phone_nb_ring_server3_2", "+");
+    row("lineEdit_phone_nb_ring_server3", "+");
     row("spinBox_interval_sleep_data", 0);
     // CSD and call groups, wake-up days and GPIO wake-up.
     row("lineEdit_phone_nb_csd2", "+");
     row("comboBox_phone_gpoup_csd", 13);
     row("comboBox_select_bearer_service_type", 3);
-    row("comboBox_phone_gpoup_ring_server4_wu", 12);
+    // The call rule puts the group of an unchecked call box back to 0.
+    row("comboBox_phone_gpoup_ring_server4_wu", 0);
     row("checkBox_time5_server4", false);
     row("comboBox_time3_server2", 0);
     row("checkBox_server4_gpio2_up", false);
@@ -302,8 +303,9 @@ void TestDefaults::matrixRows()
         masks << mask;
     }
     QCOMPARE(masks, (QList<int>{15, 48, 192, 768, 3072, 4096, 4096, 4096, 4096, 15, 15, 15, 15, 15}));
-    QCOMPARE(ui->comboBox_phone_gpoup_ring_server3->currentIndex(), 9); // row 3: groups 9 and 10
-    QCOMPARE(ui->comboBox_phone_gpoup_ring_server3_wu->currentIndex(), 10);
+    // The call boxes are off by default, so the call rule resets their groups.
+    QCOMPARE(ui->comboBox_phone_gpoup_ring_server3->currentIndex(), 0);
+    QCOMPARE(ui->comboBox_phone_gpoup_ring_server3_wu->currentIndex(), 0);
 }
 
 void TestDefaults::resetCredentials()

@@ -597,6 +597,10 @@ void TestValidation::serverSwitches()
     reserve3->setEnabled(true);
     enabled3->setEnabled(false);
     reserve3->click();
+    QVERIFY(!ui->spinBox_port_server3_reserv->isEnabled());
+    // The form rules disable the reserve box along with its server.
+    QVERIFY(!reserve3->isEnabled());
+    reserve3->setEnabled(true);
     reserve3->click();
     QVERIFY(reserve3->isChecked());
     QVERIFY(!ui->spinBox_port_server3_reserv->isEnabled());
