@@ -350,6 +350,13 @@ public:
 
     // ---- Language and preferences
     void retranslate_texts(bool reload_operators);
+    // Language switching
+private slots:
+    void on_comboBox_language_activated(int index);
+public:
+    // Pending: provided by another feature
+    void save_language();
+
     void load_language();
     void show_settings_file_name();
 

@@ -1,10 +1,148 @@
-// Language switching.
+// Language switching: loading a translation into the window's one translator
+// and re-creating every translated text while keeping what the user entered.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTranslator>
+#include <QVariant>
+#include <QVector>
+
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
+#include "dialogs/password_enter_class.h"
+#include "dialogs/warning_class.h"
+#include "forms/ui_mainvek.h"
+
+namespace {
+
+// Translation file of each entry of the language box, by index.
+const char *translation_file(int index)
+{
+    switch (index) {
+    case 0:
+        return "VEK2_control_en";
+    case 1:
+        return "VEK2_control_ru";
+    default:
+        return nullptr;
+    }
+}
+
+// Makes the translator the one the application consults first. Taking it out
+// before putting it back keeps it in the application's list only once, however
+// often the language is switched.
+void activate_translator(QTranslator *translator)
+{
+    QCoreApplication::removeTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
 
 void MainVEK::retranslateStrings()
 {
+    const char *file = translation_file(ui->comboBox_language->currentIndex());
+    if (!file)
+        return;
+    // A missing or unreadable file leaves the translator empty: English.
+    translator->load(QLatin1String(file), translations_dir);
+    activate_translator(translator);
+    retranslate_texts(false);
 }
 
-void MainVEK::retranslate_texts(bool)
+void MainVEK::on_comboBox_language_activated(int index)
 {
+    if (const char *file = translation_file(index)) {
+        ui->comboBox_language->setCurrentIndex(index);
+        language_box_style();
+        translator->load(QLatin1String(file), translations_dir);
+        activate_translator(translator);
+        save_language();
+        retranslate_texts(true);
+    }
+    ID_panel_on_off();
+}
+
+void MainVEK::retranslate_texts(bool reload_operators)
+{
+    // The values that the form's retranslation would lose: combo boxes whose
+    // lists are refilled, line edits that are emptied or rewritten. The order
+    // is the order of restoring, so that dependent rules see their inputs set.
+    QWidget *const kept[] = {
+        ui->comboBox_operator_sim1, ui->comboBox_operator_sim2, ui->lineEdit_ip_server1, ui->lineEdit_ip_server2,
+        ui->comboBox_baud_rate, ui->comboBox_data_bits, ui->comboBox_stop_bits, ui->comboBox_parity,
+        ui->comboBox_hfcontrol, ui->lineEdit_phone_nb,
+        ui->comboBox_directoin_gpio1, ui->comboBox_pull_up_gpio1, ui->comboBox_invert_gpio1,
+        ui->comboBox_save_the_state_gpio1, ui->comboBox_trigg_imp_gpio1, ui->comboBox_setting_for_input_gpio1,
+        ui->comboBox_setting_for_output_gpio1,
+        ui->comboBox_directoin_gpio2, ui->comboBox_pull_up_gpio2, ui->comboBox_invert_gpio2,
+        ui->comboBox_save_the_state_gpio2, ui->comboBox_trigg_imp_gpio2, ui->comboBox_setting_for_input_gpio2,
+        ui->comboBox_setting_for_output_gpio2,
+        ui->comboBox_invert_gpio3, ui->comboBox_save_the_state_gpio3, ui->comboBox_trigg_imp_gpio3,
+        ui->comboBox_setting_for_output_gpio3,
+        ui->comboBox_language, ui->lineEdit_software_name, ui->lineEdit_ip_server1_reserv, ui->lineEdit_ip_server3,
+        ui->lineEdit_ip_server3_reserv, ui->lineEdit_ip_server4, ui->lineEdit_ip_server_ping_1,
+        ui->lineEdit_ip_server_ping_2, ui->lineEdit_ip_server1_monitoring, ui->comboBox_work_mode,
+        ui->lineEdit_correct_start_log, ui->lineEdit_servers_message, ui->lineEdit_gprs_password,
+        ui->comboBox_net_band, ui->comboBox_phone_gpoup_reboot_module, ui->comboBox_phone_gpoup_gprs_error,
+        ui->comboBox_connect_mode_remote_client, ui->lineEdit_remote_GPRS_password, ui->lineEdit_remote_GPRS_login,
+        ui->lineEdit_ip_remote_client, ui->comboBox_modbus,
+        ui->lineEdit_phone_nb_ring, ui->lineEdit_phone_nb_ring_server2, ui->lineEdit_phone_nb_ring_server3,
+        ui->lineEdit_phone_nb_ring_server4,
+        ui->lineEdit_phone_nb_csd1, ui->lineEdit_phone_nb_csd2, ui->lineEdit_phone_nb_csd3, ui->lineEdit_phone_nb_csd4,
+        ui->lineEdit_phone_nb_2, ui->lineEdit_phone_nb_3, ui->lineEdit_phone_nb_4, ui->lineEdit_phone_nb_5,
+        ui->lineEdit_phone_nb_6,
+        ui->comboBox_phone_gpoup_csd, ui->comboBox_select_bearer_service_type, ui->lineEdit_sms_password,
+        ui->lineEdit_name_device_out_sms_2,
+        ui->comboBox_choice_server_gpio1, ui->comboBox_phone_gpoup_gpio1, ui->lineEdit_text_sms_gpio1,
+        ui->lineEdit_count_gpio1, ui->comboBox_send_to_server_adc,
+        ui->comboBox_choice_server_gpio2, ui->comboBox_phone_gpoup_gpio2, ui->lineEdit_text_sms_gpio2,
+        ui->lineEdit_count_gpio2,
+        ui->comboBox_time1_server1, ui->comboBox_time2_server1, ui->comboBox_time3_server1, ui->comboBox_time4_server1,
+        ui->comboBox_time5_server1,
+        ui->comboBox_time1_server2, ui->comboBox_time2_server2, ui->comboBox_time3_server2, ui->comboBox_time4_server2,
+        ui->comboBox_time5_server2,
+        ui->comboBox_time1_server3, ui->comboBox_time2_server3, ui->comboBox_time3_server3, ui->comboBox_time4_server3,
+        ui->comboBox_time5_server3,
+        ui->comboBox_time1_server4, ui->comboBox_time2_server4, ui->comboBox_time3_server4, ui->comboBox_time4_server4,
+        ui->comboBox_time5_server4,
+        ui->comboBox_phone_gpoup_ring_server1, ui->comboBox_phone_gpoup_ring_server1_wu,
+        ui->comboBox_phone_gpoup_ring_server2, ui->comboBox_phone_gpoup_ring_server2_wu,
+        ui->comboBox_phone_gpoup_ring_server3, ui->comboBox_phone_gpoup_ring_server3_wu,
+        ui->comboBox_phone_gpoup_ring_server4, ui->comboBox_phone_gpoup_ring_server4_wu,
+        ui->comboBox_choice_server_gpio1_for_server, ui->comboBox_choice_server_gpio2_for_server,
+    };
+
+    QVector<QVariant> values;
+    values.reserve(int(std::size(kept)));
+    for (QWidget *widget : kept) {
+        if (auto *box = qobject_cast<QComboBox *>(widget))
+            values.append(box->currentIndex());
+        else
+            values.append(qobject_cast<QLineEdit *>(widget)->text());
+    }
+
+    ui->retranslateUi(this);
+
+    add_operator->retranslate_texts();
+    password_enter->retranslate_texts();
+    warning->retranslate_texts();
+
+    fill_help_text();
+    refresh_gpio_functions();
+    fill_version_note();
+    fill_company_text();
+    fill_about_text();
+
+    if (reload_operators)
+        reload_operator_list();
+
+    // Each value goes back through the widget's own setter, so a value that
+    // differs from the one just left behind runs its change slots and rules.
+    for (int i = 0; i < int(std::size(kept)); ++i) {
+        if (auto *box = qobject_cast<QComboBox *>(kept[i]))
+            box->setCurrentIndex(values.at(i).toInt());
+        else
+            qobject_cast<QLineEdit *>(kept[i])->setText(values.at(i).toString());
+    }
 }
