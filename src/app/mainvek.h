@@ -474,6 +474,20 @@ public:
     bool read_step_tcp_check();
     bool read_step_server_mode();
     bool read_server_settings();
+    bool write_incoming_port();
+    bool write_client_servers();
+    bool write_server(int n);
+    bool write_read_timeout();
+    bool write_connection_checks();
+    bool write_monitoring();
+    bool write_sms_on_ip_change();
+    bool write_remote_client();
+    bool read_server_address(int n);
+    bool read_incoming_port();
+    bool read_tcp_check_settings();
+    bool read_monitoring();
+    bool read_sms_on_ip_change();
+    bool read_remote_client();
     // End of transfer: work mode, servers, connection checks, remote client and monitoring
     // Transfer: GPRS, network and SIM switching; wait mode
     bool write_step_gprs();
