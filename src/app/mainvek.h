@@ -502,6 +502,7 @@ public:
     bool read_com_settings();
     bool read_modbus_settings();
     bool write_step_gpio();
+    bool write_step_adc();
     bool read_gpio1_settings();
     bool read_gpio_sms_texts();
     bool read_gpio2_settings();
