@@ -24,35 +24,7 @@
 #include "support/simgroup_clock.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
-
-namespace {
-
-// Closes every message dialog that comes up and keeps its text, whatever
-// other window-modal dialog (the progress display) is open beside it.
-class WarningCloser : public QObject
-{
-public:
-    WarningCloser()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<warning_class *>(top);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                texts << dialog->findChild<QLabel *>(QStringLiteral("label_warning"))->text();
-                ModalDriver::clickButton(dialog, QStringLiteral("pushButton_warning_close"));
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-
-} // namespace
+#include "support/warningcloser.h"
 
 class TestConnection : public QObject
 {
