@@ -16,6 +16,7 @@
 #include "device/deviceanswers.h"
 #include "device/devicelink.h"
 #include "device/portscan.h"
+#include "dialogs/password_enter_class.h"
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
@@ -330,6 +331,23 @@ private slots:
         w->disconnect_device();
         tick();
         QVERIFY(w->connected());
+        QVERIFY(w->login_command.isEmpty());
+    }
+
+    void unplugWhileThePromptIsOpenEndsTheLogin()
+    {
+        device->password = "1234";
+        ModalDriver driver;
+        // The user leaves the prompt open and pulls the device out.
+        driver.then([this](QWidget *) { device->unplug(); });
+        QElapsedTimer clock;
+        clock.start();
+        tick();
+        QVERIFY(clock.elapsed() < 8000);
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join(", ")));
+        QCOMPARE(driver.seen().size(), 1);
+        QVERIFY(!w->password_enter->isVisible());
+        verify_unlinked();
         QVERIFY(w->login_command.isEmpty());
     }
 
