@@ -354,9 +354,6 @@ public:
 private slots:
     void on_comboBox_language_activated(int index);
 public:
-    // Pending: provided by another feature
-    void save_language();
-
     void load_language();
     void show_settings_file_name();
 
@@ -466,6 +463,18 @@ public:
     bool read_counts_state();
     bool read_device_clock();
     bool write_step_rtc();
+    void show_device_clock(int minutes, int hours, int day, int month, int year);
+    void set_device_date();
+    void stop_device_clock();
+    bool write_rtc_time();
+    bool write_rtc_date();
+    bool read_sms_counter_value();
+private slots:
+    void on_pushButton_write_sistem_rtc_clicked();
+    void on_pushButton_reset_count_gpio1_clicked();
+    void on_pushButton_reset_count_gpio2_clicked();
+    void on_pushButton_counter_reset_clicked();
+public:
     // End of transfer: device clock, RTC and counters
     // Transfer: work mode, servers, connection checks, remote client and monitoring
     bool write_step_servers();
@@ -522,6 +531,20 @@ public:
     // End of transfer: SMS and watchdog; CSD and phone book
 
     // ---- Device link and connection
+    // Connection: port scan, identification and login
+    void check_port_present();
+    void try_connect();
+    bool connect_selected_port();
+    bool probe_port(const QString &name);
+    bool read_hardware_version();
+    bool service_login();
+    bool read_imei();
+    bool read_gprs_login();
+    bool write_gprs_login();
+    bool wait_power_banner(int from, int *end);
+private slots:
+    void on_pushButton_write_gprs_login_clicked();
+public:
     // Construction: creates the link engine and connects what it asks of the
     // window (buttons, prompts, fields, the port-scan timer, the test bar).
     void wire_device_link();

@@ -50,7 +50,7 @@ void MainVEK::wire_device_link()
     connect(link, &DeviceLink::deviceFieldsCleared, this, [this] {
         ui->lineEdit_hardware_name->clear();
         ui->lineEdit_software_name->clear();
-        clock_timer->stop();
+        stop_device_clock();
     }, Qt::DirectConnection);
     connect(link, &DeviceLink::scanPeriodRequested, this, [this](int msec) {
         com_scan_timer->stop();

@@ -69,7 +69,9 @@ private slots:
         ui->radioButton_gprs_pas_rendom->setChecked(true);
         ui->lineEdit_gprs_password->clear();
 
-        QVERIFY(w->open_device_port(QStringLiteral("COM7")));
+        // Linked as the scan links: the presence check looks for this name.
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
         QVERIFY(w->connected());
         QVERIFY(w->port_open());
         QVERIFY(w->port()->isOpen());
@@ -103,7 +105,9 @@ private slots:
     void droppedLinkShowsOnTheForm()
     {
         Ui_MainVEK *ui = w->form();
-        QVERIFY(w->open_device_port(QStringLiteral("COM7")));
+        // Linked as the scan links: the presence check looks for this name.
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
         w->set_link_buttons(true);
         for (QLineEdit *e : {ui->lineEdit_count_gpio1, ui->lineEdit_count_gpio2, ui->lineEdit_IMEI,
                              ui->lineEdit_gprs_login, ui->lineEdit_hardware_name, ui->lineEdit_software_name})
@@ -198,7 +202,9 @@ private slots:
         QVERIFY(!seen.contains(true));
         QCOMPARE(lister->calls, 0);
 
-        QVERIFY(w->open_device_port(QStringLiteral("COM7")));
+        // Linked as the scan links: the presence check looks for this name.
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
         QVERIFY(!w->scan_may_start());
         w->disconnect_device();
         QVERIFY(w->scan_may_start());

@@ -105,7 +105,9 @@ private slots:
         ui = w->form();
         w->fill_device_models();
         set_model(QStringLiteral("VEK2-232"));
-        QVERIFY(w->open_device_port(QStringLiteral("COM7")));
+        // Linked as the scan links: the presence check looks for this name.
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
         QVERIFY(w->connected());
     }
 

@@ -115,7 +115,9 @@ private slots:
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         w.reset(new MainVEK(nullptr, lister.get()));
         ui = w->form();
-        QVERIFY(w->open_device_port(QStringLiteral("COM7")));
+        // Linked as the scan links: the presence check looks for this name.
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
         QVERIFY(w->connected());
     }
 
