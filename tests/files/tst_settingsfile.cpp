@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
 #include "dialogs/progress_bar_class.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
@@ -409,6 +412,62 @@ private slots:
         QCOMPARE(b.get<QSpinBox>("spinBox_counter_value")->value(), 0);
     }
 
+    // A SIM profile is found in the operator list by its exact texts; one
+    // that no operator has leads to the add-operator question, and an added
+    // operator becomes that SIM's choice.
+    void sim_profiles_are_looked_up_in_the_operator_list()
+    {
+        const QString path = work_path(QStringLiteral("profiles.vek"));
+        write_text(path, "[General]\n"
+                         "apn_sim1=internet.mts.ru\npassword_sim1=mts\nuser_sim1=mts\n"
+                         "apn_sim2=internet.beeline.ru\npassword_sim2=beeline\nuser_sim2=Beeline\n");
+        Window a;
+        QString shown;
+        modal->click(QStringLiteral("pushButton_choice_OK"))
+            .then([&shown](QWidget *dialog) {
+                auto field = [dialog](const char *name) { return dialog->findChild<QLineEdit *>(name); };
+                shown = QStringList{field("lineEdit_operator_add")->text(), field("lineEdit_user_add")->text(),
+                                    field("lineEdit_password_add")->text(), field("lineEdit_apn_add")->text()}
+                            .join(QLatin1Char('|'));
+                field("lineEdit_operator_add")->setText(QStringLiteral("Beeline 2"));
+                // Pressed after this turn, so that the driver answers the message that follows.
+                QTimer::singleShot(0, dialog->findChild<QPushButton *>("pushButton_add_operator_add"), &QPushButton::click);
+            })
+            .click(QStringLiteral("pushButton_ok_OK"));
+        a.w.open_settings_from(path);
+
+        // SIM1 matched MTS; SIM2's user differs in case only, and was added.
+        QCOMPARE(questions_seen(), 1);
+        QCOMPARE(modal->seen().at(1).objectName, QStringLiteral("add_operator_class"));
+        QCOMPARE(shown, QStringLiteral("|Beeline|beeline|internet.beeline.ru"));
+        QFile opr(work_path(QStringLiteral("opr.ini")));
+        QVERIFY(opr.open(QIODevice::ReadOnly));
+        QVERIFY(opr.readAll().endsWith("operator:Beeline 2;user:Beeline;password:beeline;apn:internet.beeline.ru;\r\n"));
+        Ui_MainVEK *ui = a.w.form();
+        QCOMPARE(ui->comboBox_operator_sim1->currentText(), QStringLiteral("MTS"));
+        QCOMPARE(a.w.sim1_operator, QStringLiteral("MTS"));
+        QCOMPARE(ui->comboBox_operator_sim2->currentIndex(), 3);
+        QCOMPARE(ui->comboBox_operator_sim2->currentText(), QStringLiteral("Beeline 2"));
+        QVERIFY(ui->comboBox_operator_sim2->toolTip().startsWith(QStringLiteral("Operator: Beeline 2\r\nUser: Beeline\r\n")));
+
+        // The same file again: now both profiles are operators, nothing is asked.
+        Window b;
+        b.w.open_settings_from(path);
+        QCOMPARE(modal->seen().size(), 3);
+        QCOMPARE(b.w.form()->comboBox_operator_sim2->currentText(), QStringLiteral("Beeline 2"));
+
+        // Without an operator list every profile is asked about, and declining
+        // leaves the boxes without a choice.
+        QFile::remove(work_path(QStringLiteral("opr.ini")));
+        Window c;
+        decline_new_operator(2);
+        c.w.open_settings_from(path);
+        QCOMPARE(questions_seen(), 3);
+        QCOMPARE(c.w.form()->comboBox_operator_sim1->currentIndex(), -1);
+        QCOMPARE(c.w.form()->comboBox_operator_sim1->toolTip(), QString());
+        QVERIFY(!c.w.add_operator->asked_sim1 && !c.w.add_operator->asked_sim2);
+    }
+
     void function_combo_keeps_the_function_number()
     {
         const QString path = work_path(QStringLiteral("gpio.vek"));
@@ -697,6 +756,25 @@ private slots:
         QCOMPARE(a.w.file_name_setting, current);
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("shown"));
         QVERIFY(!QFile::exists(work_path("file.ini")));
+    }
+
+    // A form that fails validation is not saved: the message names the
+    // problem, and neither the file dialog nor any file follows.
+    void save_refuses_an_invalid_form()
+    {
+        Window a;
+        a.w.form()->comboBox_work_mode->setCurrentIndex(0);
+        a.w.form()->lineEdit_ip_server1->clear();
+        g_dialog_answer = work_path(QStringLiteral("invalid.vek"));
+        modal->click(QStringLiteral("pushButton_warning_close"));
+        a.w.form()->pushButton_save_1->click();
+        QCOMPARE(modal->seen().size(), 1);
+        QCOMPARE(modal->seen().first().text(QStringLiteral("label_warning")), QStringLiteral("Error enter data!"));
+        QCOMPARE(g_dialog_calls, 0);
+        QVERIFY(!QFile::exists(g_dialog_answer));
+        QVERIFY(!QFile::exists(g_dialog_answer + QStringLiteral("2")));
+        QVERIFY(!QFile::exists(work_path("file.ini")));
+        QVERIFY(a.w.file_name_setting.isEmpty());
     }
 
     void buttons_save_and_open_through_the_dialog()
