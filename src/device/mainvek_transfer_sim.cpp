@@ -184,11 +184,11 @@ bool MainVEK::write_step_password()
     if (ui->checkBox_service_mode_password->isChecked())
         return true;
     // Validation has made the password four letters or digits beforehand.
-    const QByteArray password = device_bytes(ui->lineEdit_service_mode_password->text());
-    if (!send_confirmed(*this, "at$new password=" + password + "\r"))
+    const QString password = ui->lineEdit_service_mode_password->text();
+    if (!send_confirmed(*this, "at$new password=" + device_bytes(password) + "\r"))
         return false;
     // The device now wants the new password at the next login.
-    login_command = QStringLiteral("at$pas=") + device_text(password) + QStringLiteral("\r");
+    login_command = QStringLiteral("at$pas=") + password + QStringLiteral("\r");
     return true;
 }
 
