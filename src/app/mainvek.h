@@ -530,6 +530,25 @@ public:
     bool read_csd_settings();
     // End of transfer: SMS and watchdog; CSD and phone book
 
+    // ---- Settings transfer drivers: read all settings from the device, write all to it
+    using TransferStep = bool (MainVEK::*)();
+    // Every transfer step of the drivers runs through here; when the hook is
+    // set, it runs the step in the step's place (and may call it itself).
+    bool run_transfer_step(TransferStep step);
+    bool (*transfer_step_hook)(MainVEK &window, TransferStep step) = nullptr;
+    bool read_step_work_mode_sims();
+public slots:
+    void write_device_menu();
+    bool read_devce_menu();
+private slots:
+    void on_pushButton_write_device_clicked();
+    void on_pushButton_write_1_clicked();
+    void on_pushButton_write_other_clicked();
+    void on_pushButton_read_device_clicked();
+    void on_pushButton_read_1_clicked();
+    void on_pushButton_read_other_clicked();
+public:
+
     // ---- Device link and connection
     // Connection: port scan, identification and login
     void check_port_present();
