@@ -520,6 +520,7 @@ public:
     // End of transfer: COM port and Modbus; GPIO and ADC
     // Transfer: SMS and watchdog; CSD and phone book
     bool write_step_sms();
+    bool write_step_sms_password();
     bool write_step_watchdog();
     bool read_sms_command_settings();
     bool read_sms_device_name();
