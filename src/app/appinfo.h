@@ -11,9 +11,9 @@ inline constexpr char kReleaseDate[] = "03.2016";
 inline constexpr char kMakerUrl[] = "https://www.vek-maker.example/";
 // The distributor's web site (its address is also the caption of the link
 // button and the "web:" line of the About page) and its support contact page.
-inline constexpr char kDistributorAddress[] = "www.vek-distribution.example";
-inline constexpr char kDistributorUrl[] = "https://www.vek-distribution.example/";
-inline constexpr char kSupportUrl[] = "https://www.vek-distribution.example/support";
+inline constexpr char kDistributorAddress[] = "www.vek-dist.example";
+inline constexpr char kDistributorUrl[] = "https://www.vek-dist.example/";
+inline constexpr char kSupportUrl[] = "https://www.vek-dist.example/support";
 
 // The user guide, looked up in the working directory.
 inline constexpr char kUserGuideFile[] = "user_guide.pdf";

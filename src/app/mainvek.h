@@ -706,6 +706,14 @@ private slots:
     void on_pushButton_start_test_clicked(bool checked);
 public:
 
+    // Firmware upgrade through the boot loader
+    bool download_firmware();
+    // Chooses an image file without starting an upgrade (no button calls it).
+    void on_pushButton_show_bootfile_clicked();
+private slots:
+    void on_pushButton_upgrade_the_software_clicked();
+public:
+
     // ---- Dialogs
     add_operator_class *add_operator = nullptr;
     password_enter_class *password_enter = nullptr;

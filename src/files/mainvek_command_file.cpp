@@ -15,6 +15,7 @@
 #include "app/devicemodels.h"
 #include "app/mainvek.h"
 #include "device/commandtext.h"
+#include "dialogs/add_operator_class.h"
 #include "files/commandfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -291,18 +292,18 @@ static bool finish_section(const CommandSection &section, QString &out, QStringL
 
 bool MainVEK::command_file_sim_profile(int sim, QString &apn, QString &password, QString &user) const
 {
-    // The operator box's index is the index of the chosen operator profile;
-    // item 0 is "Without operator" and the last item offers to add one. Until
-    // the operator table can be read here, the chosen profile is the one held
-    // for the SIM, which loading a settings file or reading the device sets
-    // together with the box.
+    // The operator box's index is the index of the chosen record of the
+    // operator list: item 0 is "Without operator" (no profile is sent) and the
+    // item after the last record offers to add one, naming no record.
     const QComboBox *box = sim == 1 ? ui->comboBox_operator_sim1 : ui->comboBox_operator_sim2;
     const int index = box->currentIndex();
-    if (index <= 0 || index >= box->count() - 1)
+    if (!add_operator || index <= 0 || index >= add_operator->operator_count
+        || index >= add_operator->buf_operator.size())
         return false;
-    apn = sim == 1 ? sim1_apn : sim2_apn;
-    password = sim == 1 ? sim1_password : sim2_password;
-    user = sim == 1 ? sim1_login : sim2_login;
+    const operator_record &record = add_operator->buf_operator.at(index);
+    apn = record.apn;
+    password = record.password;
+    user = record.user;
     return true;
 }
 

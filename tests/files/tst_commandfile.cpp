@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimeEdit>
 
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
 #include "files/commandfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/testsupport.h"
@@ -44,6 +46,19 @@ QString record(const QString &command)
     QString r;
     command_file_record(command, r);
     return r;
+}
+
+// Loads the operator list from an opr.ini of these lines: "Without operator",
+// the profiles, then the add entry.
+void load_operator_list(MainVEK &w, const QByteArray &lines)
+{
+    {
+        QFile file("opr.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines);
+    }
+    QVERIFY(w.reload_operator_list());
+    QFile::remove("opr.ini");
 }
 
 void set_time(QTimeEdit *hh, QTimeEdit *mm, int hour, int minute)
@@ -133,9 +148,8 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     // A carriage return is dropped wherever it stands.
     QVERIFY(out.contains("0029at$server1 ip:port=1.2.3.4:80%%%OK^^^"));
     // A value with a line feed must not reach the file as a split command.
-    w.sim1_apn = "internet\nat$boot end";
-    ui->comboBox_operator_sim1->clear();
-    ui->comboBox_operator_sim1->addItems({"Without operator", "Op", "Add new operator"});
+    load_operator_list(w, "operator:Op;user:no login;password:no password;apn:internet;\r\n");
+    w.add_operator->buf_operator[1].apn = "internet\nat$boot end";
     ui->comboBox_operator_sim1->setCurrentIndex(1);
     w.command_file_refused.clear();
     w.gprs_file_section_servers(out);
@@ -144,7 +158,7 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     QVERIFY(ok);
     QVERIFY(!out.contains('\n'));
     QVERIFY(!cmds.contains("at$boot end"));
-    QVERIFY(cmds.contains("at$sim1 password="));
+    QVERIFY(cmds.contains("at$sim1 password=no password"));
     QCOMPARE(w.command_file_refused, QStringList{"at$sim1 apn="});
 }
 
@@ -219,13 +233,13 @@ void TestCommandFile::serversServerModeAndProfiles()
     MainVEK w;
     Ui_MainVEK *ui = w.form();
     client_servers(ui);
-    for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2})
-        box->addItems({"Without operator", "Op A", "Op B", "Add new operator"});
+    load_operator_list(w, "operator:Op A;user:no login;password:no password;apn:apn.a;\r\n"
+                          "operator:Op B;user:ub;password:pb;apn:apn.b;\r\n");
+    // Each box sends the record it names, whatever a SIM read left in the
+    // SIM's own profile fields.
     ui->comboBox_operator_sim1->setCurrentIndex(1);
-    ui->comboBox_operator_sim2->setCurrentIndex(3); // the add entry names no profile
-    w.sim1_apn = "apn.a";
-    w.sim1_password = "no password";
-    w.sim1_login = "no login";
+    ui->comboBox_operator_sim2->setCurrentIndex(2);
+    w.sim1_apn = w.sim2_apn = "stale";
     ui->comboBox_work_mode->setCurrentIndex(1);
     ui->spinBox_incoming_port->setValue(9000);
     ui->checkBox_server_ip_port_ping1->setChecked(true);
@@ -239,11 +253,22 @@ void TestCommandFile::serversServerModeAndProfiles()
     QString out;
     w.gprs_file_section_servers(out);
     QCOMPARE(commands_of(out), QStringList({"at$sim1 apn=apn.a", "at$sim1 password=no password",
-                                            "at$sim1 user=no login", "at$sim1 roam on", "at$sim2 roam off",
+                                            "at$sim1 user=no login", "at$sim2 apn=apn.b", "at$sim2 password=pb",
+                                            "at$sim2 user=ub", "at$sim1 roam on", "at$sim2 roam off",
                                             "at$port=9000", "at$check connect1 on",
                                             "at$check connect1 ip:port=8.8.8.8:53", "at$check connect2 off",
                                             "at$ufn monitoring on", "at$serv1=ufn=on,enc=on,",
                                             "at$server1 ip:port=m.host:700", "at$read timeout=7", "at$server"}));
+
+    // "Without operator" and the add entry name no record: no profile records.
+    ui->comboBox_operator_sim1->setCurrentIndex(0);
+    {
+        const QSignalBlocker quiet(ui->comboBox_operator_sim2); // choosing the add entry opens its dialog
+        ui->comboBox_operator_sim2->setCurrentIndex(3);
+    }
+    QCOMPARE(ui->comboBox_operator_sim2->currentText(), QString("Add new operator"));
+    w.gprs_file_section_servers(out);
+    QCOMPARE(commands_of(out).mid(0, 2), QStringList({"at$sim1 roam on", "at$sim2 roam off"}));
 }
 
 void TestCommandFile::csdOnlySections()

@@ -6,6 +6,7 @@
 #include "app/mainvek.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
+#include "support/modaldriver.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -29,7 +30,26 @@ class TestPhoneBook : public QObject
 {
     Q_OBJECT
 
+    // Every modal dialog of a test goes through `modal`; one that the test did
+    // not queue an answer for is an error and is dismissed at once.
+    QScopedPointer<ModalDriver> modal;
+
 private slots:
+    void init()
+    {
+        modal.reset(new ModalDriver);
+        modal->setUnexpectedGraceMs(100);
+    }
+
+    void cleanup()
+    {
+        const QStringList errors = modal->errors();
+        const int pending = modal->pending();
+        modal.reset();
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(pending, 0);
+    }
+
     void export_writes_fourteen_lines()
     {
         MainVEK w;
@@ -98,6 +118,26 @@ private slots:
         w.form()->pushButton_save_nimber_names->click(); // cancelled
         QTEST(g_start, "start");
         QCOMPARE(w.file_name_setting, current);
+    }
+
+    // A wrong setting elsewhere in the form stops the export before the file
+    // dialog, even with a valid phone book.
+    void invalid_settings_stop_the_export()
+    {
+        MainVEK w;
+        w.apply_default_settings();
+        w.file_dialog = fake_dialog;
+        g_start = QStringLiteral("not asked");
+        g_answer = QDir::current().absoluteFilePath("refused.txt");
+        w.form()->comboBox_work_mode->setCurrentIndex(0);
+        w.form()->lineEdit_ip_server1->clear();
+        modal->click(QStringLiteral("pushButton_warning_close"));
+        w.form()->pushButton_save_nimber_names->click();
+        QCOMPARE(modal->seen().size(), 1);
+        QCOMPARE(modal->seen().first().text(QStringLiteral("label_warning")), QStringLiteral("Error enter data!"));
+        QCOMPARE(g_start, QStringLiteral("not asked"));
+        QVERIFY(!QFile::exists(g_answer));
+        QVERIFY(w.file_name_setting.isEmpty());
     }
 };
 

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
 #include "dialogs/progress_bar_class.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
@@ -45,8 +48,13 @@ void write_text(const QString &path, const QByteArray &text)
     f.write(text);
 }
 
-// A window as the start-up leaves it for the file features: a model chosen and
-// the operator list loaded (when its feature is present).
+// The operator list every test starts with (opr.ini in the working folder).
+const QByteArray kOperators = "operator:Beeline;user:beeline;password:beeline;apn:internet.beeline.ru;\r\n"
+                              "operator:MTS;user:mts;password:mts;apn:internet.mts.ru;\r\n";
+
+// A window as the start-up leaves it for the file features: a model chosen,
+// the operator list loaded from opr.ini, the defaults and the form rules
+// applied.
 struct Window
 {
     MainVEK w;
@@ -55,20 +63,46 @@ struct Window
         w.select_device_model(QStringLiteral("VEK2-232"));
         w.update_model_flags();
         w.reload_operator_list();
+        w.apply_default_settings();
+        w.apply_form_rules();
+        w.settings_changed = false;
         w.file_dialog = fake_dialog;
     }
     template <class T> T *get(const QString &name) { return w.findChild<T *>(name); }
 };
 
-// Gives every plain key's widget a value other than what the form starts with.
-void fill_distinct(MainVEK &w, const QVector<Key> &keys)
+// A text that the validation of each kind of field accepts, different for
+// every key number i.
+QString valid_text(const QString &name, int i)
+{
+    if (name.contains(QLatin1String("pin_code")))
+        return QStringLiteral("%1").arg(1000 + i % 9000);
+    if (name == QLatin1String("lineEdit_service_mode_password") || name == QLatin1String("lineEdit_sms_password"))
+        return QStringLiteral("p%1").arg(i % 1000, 3, 10, QLatin1Char('0'));
+    if (name.contains(QLatin1String("password")) || name.contains(QLatin1String("GPRS_login")))
+        return QStringLiteral("secret%1").arg(i);
+    if (name.startsWith(QLatin1String("lineEdit_ip_")))
+        return QStringLiteral("10.%1.%2.%3").arg(i % 200).arg(i % 7).arg(i % 250 + 1);
+    if (name.startsWith(QLatin1String("lineEdit_phone_nb")))
+        return QStringLiteral("+7900%1").arg(i, 7, 10, QLatin1Char('0'));
+    return QStringLiteral("t%1").arg(i);
+}
+
+// Gives every plain key's widget a valid value other than what the form starts
+// with, checks every "Do not change" box off so the guarded fields go into the
+// file, picks the last button of every radio group, puts each SIM on one of
+// the operators and fills the phone-group matrix. Then the form rules bring
+// the form into the state that they allow for these values.
+void fill_valid(MainVEK &w)
 {
     int i = 0;
-    for (const Key &k : keys) {
+    for (const Key &k : settingsfile::load_order()) {
         ++i;
         if (k.kind != Kind::ByClass && k.kind != Kind::CounterZero && k.kind != Kind::NotRead && k.kind != Kind::AdcEnable)
             continue;
         QWidget *widget = w.settings_widget(k.widget);
+        if (qobject_cast<QRadioButton *>(widget))
+            continue;
         if (auto *c = qobject_cast<QCheckBox *>(widget))
             c->setChecked(!c->isChecked());
         else if (auto *c = qobject_cast<QComboBox *>(widget))
@@ -76,26 +110,133 @@ void fill_distinct(MainVEK &w, const QVector<Key> &keys)
         else if (auto *s = qobject_cast<QSpinBox *>(widget))
             s->setValue(s->minimum() + 1 + i % qMax(1, s->maximum() - s->minimum()));
         else if (auto *l = qobject_cast<QLineEdit *>(widget))
-            l->setText(QStringLiteral("%1v%2").arg(i % 10).arg(i));
+            l->setText(valid_text(k.widget, i));
         else if (auto *t = qobject_cast<QTimeEdit *>(widget))
             t->setTime(QTime(i % 24, (i * 7) % 60));
     }
+    Ui_MainVEK *ui = w.form();
+    for (QCheckBox *keep : {ui->checkBox_service_mode_password, ui->checkBox_sim1, ui->checkBox_sim2,
+                            ui->checkBox_no_change_sms_password})
+        keep->setChecked(false);
+    ui->checkBox_ADC_enable_gpio1->setChecked(true);
+    ui->checkBox_ADC_enable_gpio2->setChecked(true);
+    for (QRadioButton *radio : {ui->radioButton_gprs_pas_fix, ui->radioButton_after_start_message, ui->radioButton_sim2_main,
+                                ui->radioButton_current, ui->radioButton_wake_up_period})
+        radio->setChecked(true);
+    ui->lineEdit_gprs_password->setText(QStringLiteral("Fixed2pass"));
+    ui->timeEdit_hh_wake_up1_server3->setTime(QTime(18, 0));
+    ui->timeEdit_mm_wake_up1_server3->setTime(QTime(0, 45));
+    ui->comboBox_operator_sim1->setCurrentIndex(2); // MTS
+    ui->comboBox_operator_sim2->setCurrentIndex(1); // Beeline
+    for (int r = 0; r < 14; ++r)
+        w.set_group_row(r, (r * 2731 + 5) & 0x3fff);
+    w.apply_form_rules();
+}
+
+// Everything of the form that a settings file carries, by key.
+QMap<QString, QVariant> file_values(MainVEK &w)
+{
+    QMap<QString, QVariant> v;
+    for (const Key &k : settingsfile::load_order()) {
+        // An RS-485 model has no line signals; its file holds none.
+        if (k.when == settingsfile::When::Rs232Only && !w.model_rs232)
+            continue;
+        QWidget *widget = w.settings_widget(k.widget);
+        switch (k.kind) {
+        case Kind::ByClass:
+        case Kind::GprsPassword:
+            v.insert(k.key, settingsfile::encode(widget));
+            break;
+        case Kind::AdcEnable:
+            v.insert(k.key, settingsfile::encode(widget));
+            v.insert(k.load_first, settingsfile::encode(w.settings_widget(k.load_first)));
+            break;
+        case Kind::SimProfile:
+            v.insert(k.widget, qobject_cast<QComboBox *>(widget)->currentText());
+            break;
+        case Kind::FunctionCombo: {
+            QString prefix;
+            int number = 0;
+            settingsfile::parse_function_prefix(qobject_cast<QComboBox *>(widget)->currentText(), prefix, number);
+            v.insert(k.key, number);
+            break;
+        }
+        case Kind::GroupRow:
+            v.insert(k.key, w.group_row_mask(k.row));
+            break;
+        case Kind::NotRead:
+        case Kind::CounterZero:
+            break;
+        }
+    }
+    return v;
+}
+
+// The keys whose values differ, with both values.
+QStringList differences(const QMap<QString, QVariant> &expected, const QMap<QString, QVariant> &actual)
+{
+    QStringList out;
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const QVariant other = actual.value(it.key());
+        if (other != it.value())
+            out << QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value().toString(), other.toString());
+    }
+    return out;
 }
 
 } // namespace
+
+// Fails with the list of keys whose values differ.
+#define QVERIFY2_SAME(expected, actual)                                                \
+    do {                                                                               \
+        const QStringList diff = differences(expected, actual);                        \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QStringLiteral("; "))));         \
+    } while (false)
 
 class TestSettingsFile : public QObject
 {
     Q_OBJECT
 
+    QScopedPointer<ModalDriver> modal;
+
+    // The question a load asks for a SIM profile that no operator has.
+    void decline_new_operator(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            modal->click(QStringLiteral("pushButton_choice_cancel"));
+    }
+
+    int questions_seen() const
+    {
+        int n = 0;
+        for (const ModalSnapshot &shot : modal->seen())
+            n += shot.text(QStringLiteral("label_choice")) == QLatin1String("Want to add new operator?");
+        return n;
+    }
+
 private slots:
+    // Every modal dialog of a test goes through `modal`: the test queues the
+    // answers it expects, and a dialog nobody expected is an error that is
+    // dismissed at once instead of blocking the test.
     void init()
     {
         for (const QString &f : QDir::current().entryList(QDir::Files))
             QFile::remove(f);
+        write_text(work_path(QStringLiteral("opr.ini")), kOperators);
         g_dialog_start.clear();
         g_dialog_answer.clear();
         g_dialog_calls = 0;
+        modal.reset(new ModalDriver);
+        modal->setUnexpectedGraceMs(100);
+    }
+
+    void cleanup()
+    {
+        const QStringList errors = modal->errors();
+        const int pending = modal->pending();
+        modal.reset();
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(pending, 0);
     }
 
     void conversions_data()
@@ -195,72 +336,136 @@ private slots:
         }
     }
 
+    // A valid, rule-consistent form saved through the save button and loaded
+    // into another window comes back setting for setting.
+    void save_then_load_restores_every_widget_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("workMode");
+        QTest::newRow("VEK2-232 client") << QString("VEK2-232") << 0;
+        QTest::newRow("VEK2-232 server") << QString("VEK2-232") << 1;
+        QTest::newRow("VEK3-485 CSD only") << QString("VEK3-485") << 2;
+    }
+
     void save_then_load_restores_every_widget()
     {
+        QFETCH(QString, model);
+        QFETCH(int, workMode);
         const QString path = work_path(QStringLiteral("round.vek"));
         Window a;
-        fill_distinct(a.w, settingsfile::load_order());
-        // Keep the guarded fields in the file.
-        a.get<QCheckBox>("checkBox_service_mode_password")->setChecked(false);
-        a.get<QCheckBox>("checkBox_sim1")->setChecked(false);
-        a.get<QCheckBox>("checkBox_sim2")->setChecked(false);
-        a.get<QCheckBox>("checkBox_no_change_sms_password")->setChecked(false);
-        a.get<QCheckBox>("checkBox_ADC_enable_gpio1")->setChecked(true);
-        a.get<QCheckBox>("checkBox_ADC_enable_gpio2")->setChecked(true);
-        // The non-first button of every radio group.
-        for (const char *radio : {"radioButton_gprs_pas_fix", "radioButton_after_start_message", "radioButton_sim2_main",
-                                  "radioButton_current", "radioButton_wake_up_period"})
-            a.get<QRadioButton>(radio)->setChecked(true);
-        a.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->setTime(QTime(18, 0));
-        a.get<QTimeEdit>("timeEdit_mm_wake_up1_server3")->setTime(QTime(0, 45));
+        a.w.select_device_model(model);
+        a.w.update_model_flags();
+        a.w.apply_default_settings();
+        fill_valid(a.w);
+        a.get<QComboBox>("comboBox_work_mode")->setCurrentIndex(workMode);
+        a.w.apply_form_rules();
         a.get<QSpinBox>("spinBox_counter_value")->setValue(77);
-        a.w.settings_changed = true;
-        a.w.save_settings_to(path);
+        const QMap<QString, QVariant> filled = file_values(a.w);
+        // The rules leave a consistent form as it is.
+        a.w.apply_form_rules();
+        QVERIFY2_SAME(filled, file_values(a.w));
 
+        g_dialog_answer = path;
+        a.w.settings_changed = true;
+        a.w.form()->pushButton_save_to_file->click(); // validates first: any complaint fails the test
+        QVERIFY(QFile::exists(path));
+        QVERIFY2_SAME(filled, file_values(a.w));
         QCOMPARE(a.w.settings_changed, false);
         QVERIFY(!a.w.progress_bar->isVisible());
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("round.vek"));
         {
             QSettings raw(path, QSettings::IniFormat);
             QCOMPARE(raw.value("control_version").toString(), QStringLiteral("12.01.0305"));
-            QCOMPARE(raw.value("comboBox_device_name").toString(), QStringLiteral("VEK2-232"));
+            QCOMPARE(raw.value("comboBox_device_name").toString(), model);
             QCOMPARE(raw.value("spinBox_counter_value ").toInt(), 77);
+            QCOMPARE(raw.value("apn_sim1").toString(), QStringLiteral("internet.mts.ru"));
+            QCOMPARE(raw.value("user_sim2").toString(), QStringLiteral("beeline"));
             QVERIFY(raw.childGroups().isEmpty());
             QSettings ini(work_path("file.ini"), QSettings::IniFormat);
             QCOMPARE(ini.value("fileNameSetting").toString(), path);
         }
 
         Window b;
-        // The file's SIM profiles are not in b's operator list: it offers to
-        // add each of them; decline both.
-        ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_choice_cancel")).click(QStringLiteral("pushButton_choice_cancel"));
         b.w.open_settings_from(path);
-        QCOMPARE(driver.seen().size(), 2);
-        QCOMPARE(driver.seen().first().text(QStringLiteral("label_choice")), QStringLiteral("Want to add new operator?"));
-        QVERIFY(driver.errors().isEmpty());
+        QCOMPARE(modal->seen().size(), 0); // both profiles are in the operator list
         QCOMPARE(b.w.settings_changed, false);
         QCOMPARE(b.w.file_name_setting, path);
+        const QMap<QString, QVariant> loaded = file_values(b.w);
+        QVERIFY2_SAME(filled, loaded);
+        QCOMPARE(b.w.form()->comboBox_device_name->currentText(), model);
+        QCOMPARE(b.w.sim1_operator, QStringLiteral("MTS"));
+        QCOMPARE(b.w.sim2_operator, QStringLiteral("Beeline"));
+        QCOMPARE(b.w.form()->comboBox_operator_sim1->toolTip(),
+                 QStringLiteral("Operator: MTS\r\nUser: mts\r\nPassword: mts\r\nAPN: internet.mts.ru"));
+
         Window fresh;
-        int moved = 0; // values that differ from a fresh form's
-        for (const Key &k : settingsfile::load_order()) {
-            if (k.kind != Kind::ByClass && k.kind != Kind::AdcEnable)
-                continue;
-            const QVariant loaded = settingsfile::encode(b.w.settings_widget(k.widget));
-            QCOMPARE(loaded, settingsfile::encode(a.w.settings_widget(k.widget)));
-            moved += loaded != settingsfile::encode(fresh.w.settings_widget(k.widget));
-        }
-        QVERIFY2(moved > 250, qPrintable(QString::number(moved)));
+        const QStringList moved = differences(file_values(fresh.w), loaded);
+        QVERIFY2(moved.size() > 250, qPrintable(QString::number(moved.size())));
         for (const char *radio : {"radioButton_gprs_pas_fix", "radioButton_after_start_message", "radioButton_sim2_main",
                                   "radioButton_current", "radioButton_wake_up_period"})
             QVERIFY2(b.get<QRadioButton>(radio)->isChecked(), radio);
         QCOMPARE(b.get<QTimeEdit>("timeEdit_hh_wake_up1_server3")->time().hour(), 18);
         QCOMPARE(b.get<QTimeEdit>("timeEdit_mm_wake_up1_server3")->time().minute(), 45);
-        QVERIFY(b.get<QCheckBox>("checkBox_ADC_enable_gpio1")->isChecked());
         // Loaded from server 1, whatever the file holds under the monitoring keys.
         QCOMPARE(b.get<QLineEdit>("lineEdit_ip_server1_monitoring")->text(), b.get<QLineEdit>("lineEdit_ip_server1")->text());
         QCOMPARE(b.get<QSpinBox>("spinBox_port_server1_monitoring")->value(), b.get<QSpinBox>("spinBox_port_server1")->value());
         QCOMPARE(b.get<QSpinBox>("spinBox_counter_value")->value(), 0);
+    }
+
+    // A SIM profile is found in the operator list by its exact texts; one
+    // that no operator has leads to the add-operator question, and an added
+    // operator becomes that SIM's choice.
+    void sim_profiles_are_looked_up_in_the_operator_list()
+    {
+        const QString path = work_path(QStringLiteral("profiles.vek"));
+        write_text(path, "[General]\n"
+                         "apn_sim1=internet.mts.ru\npassword_sim1=mts\nuser_sim1=mts\n"
+                         "apn_sim2=internet.beeline.ru\npassword_sim2=beeline\nuser_sim2=Beeline\n");
+        Window a;
+        QString shown;
+        modal->click(QStringLiteral("pushButton_choice_OK"))
+            .then([&shown](QWidget *dialog) {
+                auto field = [dialog](const char *name) { return dialog->findChild<QLineEdit *>(name); };
+                shown = QStringList{field("lineEdit_operator_add")->text(), field("lineEdit_user_add")->text(),
+                                    field("lineEdit_password_add")->text(), field("lineEdit_apn_add")->text()}
+                            .join(QLatin1Char('|'));
+                field("lineEdit_operator_add")->setText(QStringLiteral("Beeline 2"));
+                // Pressed after this turn, so that the driver answers the message that follows.
+                QTimer::singleShot(0, dialog->findChild<QPushButton *>("pushButton_add_operator_add"), &QPushButton::click);
+            })
+            .click(QStringLiteral("pushButton_ok_OK"));
+        a.w.open_settings_from(path);
+
+        // SIM1 matched MTS; SIM2's user differs in case only, and was added.
+        QCOMPARE(questions_seen(), 1);
+        QCOMPARE(modal->seen().at(1).objectName, QStringLiteral("add_operator_class"));
+        QCOMPARE(shown, QStringLiteral("|Beeline|beeline|internet.beeline.ru"));
+        QFile opr(work_path(QStringLiteral("opr.ini")));
+        QVERIFY(opr.open(QIODevice::ReadOnly));
+        QVERIFY(opr.readAll().endsWith("operator:Beeline 2;user:Beeline;password:beeline;apn:internet.beeline.ru;\r\n"));
+        Ui_MainVEK *ui = a.w.form();
+        QCOMPARE(ui->comboBox_operator_sim1->currentText(), QStringLiteral("MTS"));
+        QCOMPARE(a.w.sim1_operator, QStringLiteral("MTS"));
+        QCOMPARE(ui->comboBox_operator_sim2->currentIndex(), 3);
+        QCOMPARE(ui->comboBox_operator_sim2->currentText(), QStringLiteral("Beeline 2"));
+        QVERIFY(ui->comboBox_operator_sim2->toolTip().startsWith(QStringLiteral("Operator: Beeline 2\r\nUser: Beeline\r\n")));
+
+        // The same file again: now both profiles are operators, nothing is asked.
+        Window b;
+        b.w.open_settings_from(path);
+        QCOMPARE(modal->seen().size(), 3);
+        QCOMPARE(b.w.form()->comboBox_operator_sim2->currentText(), QStringLiteral("Beeline 2"));
+
+        // Without an operator list every profile is asked about, and declining
+        // leaves the boxes without a choice.
+        QFile::remove(work_path(QStringLiteral("opr.ini")));
+        Window c;
+        decline_new_operator(2);
+        c.w.open_settings_from(path);
+        QCOMPARE(questions_seen(), 3);
+        QCOMPARE(c.w.form()->comboBox_operator_sim1->currentIndex(), -1);
+        QCOMPARE(c.w.form()->comboBox_operator_sim1->toolTip(), QString());
+        QVERIFY(!c.w.add_operator->asked_sim1 && !c.w.add_operator->asked_sim2);
     }
 
     void function_combo_keeps_the_function_number()
@@ -293,18 +498,11 @@ private slots:
     void phone_group_matrix_rows()
     {
         const QString path = work_path(QStringLiteral("groups.vek"));
-        auto boxes = [](MainVEK &w) {
-            for (auto &row : w.group_check)
-                for (QCheckBox *&box : row)
-                    if (!box)
-                        box = new QCheckBox(&w);
-        };
         Window a;
-        boxes(a.w);
-        for (int c : {0, 2, 13})
-            a.w.group_check[3][c]->setChecked(true); // line 4 in groups 1, 3 and 14
-        for (QCheckBox *box : a.w.group_check[13])
-            box->setChecked(true);
+        for (int r = 0; r < 14; ++r)
+            a.w.set_group_row(r, 0);
+        a.w.set_group_row(3, 8197); // line 4 in groups 1, 3 and 14
+        a.w.set_group_row(13, 16383);
         a.w.save_settings_to(path);
         {
             QSettings raw(path, QSettings::IniFormat);
@@ -312,9 +510,7 @@ private slots:
             QCOMPARE(raw.value("buf_check_group13").toInt(), 16383);
             QCOMPARE(raw.value("buf_check_group0").toInt(), 0);
         }
-        Window b;
-        boxes(b.w);
-        b.w.group_check[0][5]->setChecked(true);
+        Window b; // holds the default groups
         b.w.open_settings_from(path);
         for (int r = 0; r < 14; ++r)
             for (int c = 0; c < 14; ++c)
@@ -400,7 +596,13 @@ private slots:
         const QTime minute = a.get<QTimeEdit>("timeEdit_mm_wake_up1_server2")->time();
         const QTime daily = a.get<QTimeEdit>("timeEdit_hh_daily_timer")->time();
 
+        // No profile keys: neither SIM's empty profile is an operator, so the
+        // load offers to add each.
+        decline_new_operator(2);
         a.w.open_settings_from(path);
+        QCOMPARE(questions_seen(), 2);
+        QCOMPARE(a.w.form()->comboBox_operator_sim1->currentIndex(), 0);
+        QCOMPARE(a.w.form()->comboBox_operator_sim2->currentIndex(), 0);
         QVERIFY(!a.get<QCheckBox>("checkBox_roaming_sim1")->isChecked());
         QCOMPARE(a.get<QComboBox>("comboBox_baud_rate")->currentIndex(), 0);
         QCOMPARE(a.get<QComboBox>("comboBox_phone_gpoup_ring_server1")->currentIndex(), 0);
@@ -463,6 +665,8 @@ private slots:
         const QTime daily = a.get<QTimeEdit>("timeEdit_mm_daily_timer")->time();
         const bool voltage = a.get<QRadioButton>("radioButton_voltage")->isChecked();
 
+        // Three loads without profile keys, two questions each.
+        decline_new_operator(6);
         a.w.open_settings_from(path);
         for (const char *combo : {"comboBox_baud_rate", "comboBox_work_mode", "comboBox_data_bits", "comboBox_time1_server1"})
             QCOMPARE(a.get<QComboBox>(combo)->currentIndex(), 0);
@@ -496,6 +700,7 @@ private slots:
         a.w.open_settings_from(work_path("binary.vek"));
         a.w.open_settings_from(work_path("nothing/here.vek"));
         QCOMPARE(a.get<QComboBox>("comboBox_baud_rate")->currentIndex(), 0);
+        QCOMPARE(questions_seen(), 6);
     }
 
     void model_check_with_a_connected_device()
@@ -507,11 +712,10 @@ private slots:
 
         Window b;
         b.w.set_connected(true);
-        ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_warning_close"));
+        modal->click(QStringLiteral("pushButton_warning_close"));
         b.w.open_settings_from(path);
-        QCOMPARE(driver.seen().size(), 1);
-        const QStringList texts = driver.seen().first().texts.values();
+        QCOMPARE(modal->seen().size(), 1);
+        const QStringList texts = modal->seen().first().texts.values();
         QVERIFY2(texts.join('|').contains(QStringLiteral("Loading file for<br>VEK3-485<br>Check the settings!")),
                  qPrintable(texts.join('|')));
         QCOMPARE(b.w.form()->comboBox_device_name->currentText(), QStringLiteral("VEK2-232"));
@@ -521,10 +725,8 @@ private slots:
         Window c;
         c.w.select_device_model(QStringLiteral("VEK3-485"));
         c.w.set_connected(true);
-        ModalDriver quiet;
-        quiet.setUnexpectedGraceMs(10);
         c.w.open_settings_from(path);
-        QVERIFY(quiet.errors().isEmpty());
+        QCOMPARE(modal->seen().size(), 1);
         c.w.set_connected(false);
     }
 
@@ -554,6 +756,25 @@ private slots:
         QCOMPARE(a.w.file_name_setting, current);
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), QStringLiteral("shown"));
         QVERIFY(!QFile::exists(work_path("file.ini")));
+    }
+
+    // A form that fails validation is not saved: the message names the
+    // problem, and neither the file dialog nor any file follows.
+    void save_refuses_an_invalid_form()
+    {
+        Window a;
+        a.w.form()->comboBox_work_mode->setCurrentIndex(0);
+        a.w.form()->lineEdit_ip_server1->clear();
+        g_dialog_answer = work_path(QStringLiteral("invalid.vek"));
+        modal->click(QStringLiteral("pushButton_warning_close"));
+        a.w.form()->pushButton_save_1->click();
+        QCOMPARE(modal->seen().size(), 1);
+        QCOMPARE(modal->seen().first().text(QStringLiteral("label_warning")), QStringLiteral("Error enter data!"));
+        QCOMPARE(g_dialog_calls, 0);
+        QVERIFY(!QFile::exists(g_dialog_answer));
+        QVERIFY(!QFile::exists(g_dialog_answer + QStringLiteral("2")));
+        QVERIFY(!QFile::exists(work_path("file.ini")));
+        QVERIFY(a.w.file_name_setting.isEmpty());
     }
 
     void buttons_save_and_open_through_the_dialog()
@@ -605,7 +826,10 @@ private slots:
 
         Window a;
         a.get<QLineEdit>("lineEdit_code_word")->setText("default");
+        if (loads)
+            decline_new_operator(2); // the file holds no SIM profile
         a.w.load_last_settings_file();
+        QCOMPARE(questions_seen(), loads ? 2 : 0);
         QCOMPARE(a.get<QLineEdit>("lineEdit_code_word")->text(), loads ? QStringLiteral("from last") : QStringLiteral("default"));
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), loads ? QStringLiteral("last.vek") : QString());
         // The path is kept even when its file is gone: the dialogs start there.

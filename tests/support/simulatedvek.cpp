@@ -15,6 +15,9 @@ namespace {
 
 const QByteArray ok = QByteArrayLiteral("OK\r\n");
 const QByteArray error = QByteArrayLiteral("ERROR\r\n");
+// A loader page frame: "$start$" and four length bytes, the page, "$end$\r".
+const int kFrameHeader = 11;
+const int kFrameTrailer = 6;
 
 } // namespace
 
@@ -91,6 +94,19 @@ void SimulatedVek::on_readable()
             deliver(QByteArray(chunk, int(n))); // echoed as received, terminators included
         for (ssize_t i = 0; i < n; ++i) {
             const char c = chunk[i];
+            if (m_frame_left > 0) {
+                // Inside a loader page frame: its data may hold any byte.
+                m_line.append(c);
+                if (--m_frame_left == 0) {
+                    QByteArray frame = m_line;
+                    m_line.clear();
+                    m_after_cr = frame.endsWith('\r');
+                    if (m_after_cr)
+                        frame.chop(1);
+                    take_command(frame);
+                }
+                continue;
+            }
             if (c == '\n' && m_after_cr) {
                 m_after_cr = false;
                 continue;
@@ -103,6 +119,19 @@ void SimulatedVek::on_readable()
                 take_command(command);
             } else {
                 m_line.append(c);
+                // "$start$" and four length digits (values 0 to 9) begin a
+                // loader page frame: the page and "$end$\r" follow, taken whole.
+                if (m_line.size() == kFrameHeader && m_line.startsWith("$start$")) {
+                    int length = 0;
+                    bool digits = true;
+                    for (int k = 7; k < kFrameHeader; ++k) {
+                        const int digit = static_cast<unsigned char>(m_line.at(k));
+                        digits = digits && digit <= 9;
+                        length = length * 10 + digit;
+                    }
+                    if (digits)
+                        m_frame_left = length + kFrameTrailer;
+                }
             }
         }
     }

@@ -19,7 +19,9 @@ class FakePortLister;
 // nothing echoes and closing the program's port does not hang it up.
 //
 // Commands are taken line by line (ended by CR, an LF after it is skipped)
-// and answered after a configurable delay. Every command is logged with the
+// and answered after a configurable delay. A boot-loader page frame
+// ("$start$", four length digits, the page, "$end$\r") is taken whole as one
+// command, whatever bytes its page holds. Every command is logged with the
 // time since the device was created.
 class SimulatedVek : public QObject
 {
@@ -59,6 +61,7 @@ public:
     void set_noise(const QByteArray &noise) { m_noise = noise; } // sent before each answer
     void set_nul_bytes(bool on) { m_nul_bytes = on; }            // NUL after every third byte
     void set_echo(bool on) { m_echo = on; }                      // echoes what it receives at once
+    int answer_delay() const { return m_delay; }
 
     // Sends bytes unasked (the restart banner, noise).
     void send_raw(const QByteArray &bytes);
@@ -102,6 +105,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_line;
     bool m_after_cr = false;
+    int m_frame_left = 0; // bytes still to come of a page frame
     QElapsedTimer m_clock;
     QList<LogEntry> m_log;
 

@@ -1248,7 +1248,7 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>www.vek-distribution.example</source>
+        <source>www.vek-dist.example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1304,8 +1304,8 @@ p, li { white-space: pre-wrap; }
         <translation>Руководство пользователя</translation>
     </message>
     <message>
-        <source>www.vek-distribution.example</source>
-        <translation>www.vek-distribution.example</translation>
+        <source>www.vek-dist.example</source>
+        <translation>www.vek-dist.example</translation>
     </message>
     <message>
         <source> Device </source>
