@@ -679,6 +679,53 @@ public:
     void load_log_file_name();
     void reset_log_file();
 
+    // Device self-test: control and sequence, radio-module steps, connection
+    // test, SIM change and start-up watch, report data
+    bool run_test();
+    bool prepare_test();
+    bool test_sim(char sim);
+    bool check_registration_and_signal(char sim);
+    bool check_registration(int *registration, int sim);
+    bool restore_work_mode(int index);
+    void report_date_time();
+    void copy_names_to_report();
+    bool module_verbose_errors();
+    bool module_close_profile(int p);
+    bool module_internet_profile(int sim, int p, int target);
+    bool wait_service_ready(int p, int start);
+    bool open_service(int p, int sim);
+    bool check_connection(int p, int sim, int target, QString &result);
+    bool start_listener(int sim);
+    bool service_state(int p, int &state);
+    bool send_service_data(int p, const QByteArray &data, int &start);
+    bool receive_server_answer(int p, int start, QString &time);
+    bool read_local_address(int sim);
+    bool read_module_imei();
+    bool read_cell_monitoring(int sim);
+    bool read_operator(int sim);
+    bool read_signal_quality(int &value, int sim);
+    bool check_pin(int sim);
+    bool build_test_message(int sim, QByteArray &message);
+    bool test_connection_attempts(int p, int sim, QString &result, QString &send_time);
+    bool test_client_mode(int sim);
+    bool test_server_mode(int sim);
+    bool enter_modem_mode();
+    bool watch_work_sim(char tray, char *work_sim);
+    bool watch_module_state(int start);
+    // A pause of the test (fails when the link drops or the test is stopped),
+    // and a plain pause; both scaled by test_pause_percent.
+    bool test_pause(int msec);
+    void test_delay(int msec);
+    // The link check after a failed server-mode step: false (after closing
+    // service 0) when the link is down or the test was stopped.
+    bool test_link_check();
+    // Tests shorten the self-test's fixed pauses with this; answer time-outs
+    // keep their length.
+    int test_pause_percent = 100;
+private slots:
+    void on_pushButton_start_test_clicked(bool checked);
+public:
+
     // Firmware upgrade through the boot loader
     bool download_firmware();
     // Chooses an image file without starting an upgrade (no button calls it).
