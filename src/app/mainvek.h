@@ -734,6 +734,27 @@ private slots:
     void on_pushButton_upgrade_the_software_clicked();
 public:
 
+    // Terminal on the second serial port and log file
+    bool open_test_port();
+    void close_test_port();
+    bool choose_test_port();
+    void test_port_settings();
+    int test_port_read(char *buffer, int capacity, bool echo);
+    void test_port_drain();
+    bool test_port_write(const char *bytes, qint64 length);
+    bool test_port_send(const char *text);
+    bool probe_module();
+    // Appends text to the terminal view and scrolls to the newest line.
+    void echo_terminal_text(const QString &text);
+    bool start_log_file();
+    void base_file_name(const QString &path, QString &name) const;
+private slots:
+    void on_pushButton_com_connect_clicked(bool checked);
+    void on_pushButton_clear_COMport_clicked();
+    void on_pushButton_start_log_clicked(bool checked);
+    void on_pushButton_clear_clicked();
+public:
+
     // ---- Dialogs
     add_operator_class *add_operator = nullptr;
     password_enter_class *password_enter = nullptr;

@@ -1,6 +1,6 @@
 // The main window's side of the device link: it creates the link engine,
 // answers what the engine asks of the window, and hands every link step of a
-// device operation to the engine. It also lists the ports for the terminal.
+// device operation to the engine.
 #include "app/mainvek.h"
 
 #include <QComboBox>
@@ -70,16 +70,6 @@ void MainVEK::wire_device_link()
     }, Qt::DirectConnection);
     connect(link, &DeviceLink::testProgressChanged, ui->progressBar_test, &QProgressBar::setValue,
             Qt::DirectConnection);
-}
-
-bool MainVEK::enumerate_ports()
-{
-    ui->comboBox_com_port->clear();
-    // The port-choice dialog has no list of its own yet; it gets the same names when it has.
-    const bool any = lister->enumerate_ports(com_port_list);
-    for (const QString &name : qAsConst(com_port_list))
-        ui->comboBox_com_port->addItem(port_shown_name(name));
-    return any;
 }
 
 bool MainVEK::scan_may_start() const
