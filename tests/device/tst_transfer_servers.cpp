@@ -15,6 +15,7 @@
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
 #include "support/simgroup_servers.h"
+#include "support/linkedwindow.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
@@ -93,15 +94,10 @@ class TestTransferServers : public QObject
         ui->lineEdit_remote_GPRS_login->setText(QStringLiteral("login77"));
     }
 
-    // Runs a step and returns the commands the device received meanwhile.
     template <typename Step>
     Commands run(Step step, bool expected = true)
     {
-        device->clear_log();
-        const bool result = step();
-        if (result != expected)
-            qWarning("step returned %d", int(result));
-        return result == expected ? device->commands() : Commands{"<wrong result>"};
+        return commands_of_step(*device, step, expected);
     }
 
 private slots:
@@ -112,13 +108,9 @@ private slots:
         QVERIFY(device->isValid());
         device->set_answer_delay(1);
         install_servers_group(*device);
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        w = linked_window(*lister, *device);
+        QVERIFY(w);
         ui = w->form();
-        // Linked as the scan links: the presence check looks for this name.
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
-        QVERIFY(w->connected());
     }
 
     void cleanup()

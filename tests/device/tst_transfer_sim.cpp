@@ -20,6 +20,7 @@
 #include "support/fakeportlister.h"
 #include "support/modaldriver.h"
 #include "support/simgroup_sim.h"
+#include "support/linkedwindow.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
@@ -81,15 +82,10 @@ class TestTransferSim : public QObject
         return QTime(hours->time().hour(), minutes->time().minute());
     }
 
-    // Runs a step and returns the commands the device received meanwhile.
     template <typename Step>
     Commands run(Step step, bool expected = true)
     {
-        device->clear_log();
-        const bool result = step();
-        if (result != expected)
-            qWarning("step returned %d", int(result));
-        return result == expected ? device->commands() : Commands{"<wrong result>"};
+        return commands_of_step(*device, step, expected);
     }
 
     // Answers one query with `answer` and nothing else.
@@ -107,15 +103,11 @@ private slots:
         QVERIFY(device->isValid());
         device->set_answer_delay(1);
         install_sim_group(*device);
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        w = linked_window(*lister, *device);
+        QVERIFY(w);
         ui = w->form();
         QVERIFY(w->reload_operator_list());
         QCOMPARE(w->add_operator->operator_count, 3);
-        // Linked as the scan links: the presence check looks for this name.
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
-        QVERIFY(w->connected());
     }
 
     void cleanup()

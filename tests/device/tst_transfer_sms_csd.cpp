@@ -17,6 +17,7 @@
 #include "support/fakeportlister.h"
 #include "support/simgroup_clock.h"
 #include "support/simgroup_sms_csd.h"
+#include "support/linkedwindow.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
@@ -98,15 +99,10 @@ class TestTransferSmsCsd : public QObject
         w->set_group_row(6, 1 << 6);
     }
 
-    // Runs a step and returns the commands the device received meanwhile.
     template <typename Step>
     Commands run(Step step, bool expected = true)
     {
-        device->clear_log();
-        const bool result = step();
-        if (result != expected)
-            qWarning("step returned %d", int(result));
-        return result == expected ? device->commands() : Commands{"<wrong result>"};
+        return commands_of_step(*device, step, expected);
     }
 
 private slots:
@@ -118,13 +114,9 @@ private slots:
         device->set_answer_delay(1);
         install_sms_csd_group(*device);
         install_clock_group(*device);
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        w = linked_window(*lister, *device);
+        QVERIFY(w);
         ui = w->form();
-        // Linked as the scan links: the presence check looks for this name.
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
-        QVERIFY(w->connected());
     }
 
     void cleanup()
