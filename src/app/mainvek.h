@@ -504,6 +504,20 @@ public:
     bool read_gprs_settings();
     bool write_step_wait_mode();
     bool read_wait_mode_settings();
+    bool write_gprs_password();
+    bool query_number(const char *command, const char *label, int *value);
+    bool query_on_off(const char *command, const char *on_text, const char *off_text, bool *on);
+    bool write_wait_schedule();
+    bool write_wake_up_times(int n);
+    bool write_wait_call(int n);
+    bool read_wait_call(int n);
+    bool read_code_word();
+    bool read_connection_duration();
+    bool read_pause_after_data();
+    bool read_wait_schedule();
+    bool read_wait_period(int *hours, int *minutes);
+    bool read_wake_up_times(int n);
+    bool read_gpio_wait_control();
     // End of transfer: GPRS, network and SIM switching; wait mode
     // Transfer: COM port and Modbus; GPIO and ADC
     bool write_step_com();
