@@ -168,21 +168,6 @@ int leading_number(const QByteArray &text, bool signed_value = false)
     return int(negative ? -value : value);
 }
 
-// A query whose answer carries one number after a label: the number runs to a
-// carriage return or a blank and must be one to five digits to count (else 0).
-// False, with *value untouched, when the answer or the label is missing.
-bool query_number(MainVEK *w, const char *command, const char *label, int *value)
-{
-    Answer answer(200);
-    if (!answer.ask(w, command))
-        return false;
-    int end = 0;
-    if (!answer.find(label, &end))
-        return false;
-    *value = digits_to_int(answer.value(end, "\r ").constData());
-    return true;
-}
-
 void select_index(QComboBox *box, int index)
 {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -286,7 +271,7 @@ bool MainVEK::read_sms_command_settings()
         return false;
 
     int interval = 0;
-    if (!query_number(this, "at$sms interval?\r", "Interval for repeat the unsent SMS = ", &interval))
+    if (!query_number("at$sms interval?\r", "Interval for repeat the unsent SMS = ", &interval))
         return false;
     ui->spinBox_time_out_sms_again->setValue(interval);
 
