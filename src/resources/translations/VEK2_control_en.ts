@@ -1467,6 +1467,166 @@ p, li { white-space: pre-wrap; }
         <source>Error enter data!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error pasword!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record GPRS login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write GPRS login - error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POWER ERR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTC ERROR!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTC error write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download VEK-settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write VEK - error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read VEK-settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read VEK - error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset power and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vek_set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading file for&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Check the settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vek002</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSD-mode is not testable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect antenna and enter &quot;OK&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSQ error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify PIN in settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM-tray is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module error: COM-port1 no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -1630,6 +1790,253 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> and insert it to modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>test_class</name>
+    <message>
+        <source>Raport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report about state modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMEI: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VEK - time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connected to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: Data transfer= </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not connected to COM-port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Not detectable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Very weak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Weak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Medium)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Strong)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Very strong)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network registration: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSQ: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval didn&apos;t answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval send time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Connected= </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Client&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Server&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server started: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection management(1): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection management(2): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCC = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MNC = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAC = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cell = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BSIC = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chann = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxLev = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxLev Full = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxLev Sub = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxQual = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxQual Full = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RxQual Sub = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeslot = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Monitoring - Serving cell:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Monitoring - other data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TA = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BER = </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

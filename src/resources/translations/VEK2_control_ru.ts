@@ -1523,6 +1523,166 @@ p, li { white-space: pre-wrap; }
         <source>Error enter data!</source>
         <translation>Ошибка ввода данных!</translation>
     </message>
+    <message>
+        <source>Error pasword!</source>
+        <translation>Неверный пароль!</translation>
+    </message>
+    <message>
+        <source>Record GPRS login</source>
+        <translation>Запись логина GPRS</translation>
+    </message>
+    <message>
+        <source>Write GPRS login - error!</source>
+        <translation>Ошибка записи логина GPRS!</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
+        <source>POWER ERR</source>
+        <translation>ОШИБКА ПИТАНИЯ</translation>
+    </message>
+    <message>
+        <source>RTC ERROR!</source>
+        <translation>ОШИБКА RTC!</translation>
+    </message>
+    <message>
+        <source>Record time</source>
+        <translation>Запись времени</translation>
+    </message>
+    <message>
+        <source>RTC error write</source>
+        <translation>Ошибка записи RTC</translation>
+    </message>
+    <message>
+        <source>Error reset</source>
+        <translation>Ошибка сброса</translation>
+    </message>
+    <message>
+        <source>Download VEK-settings</source>
+        <translation>Запись настроек VEK</translation>
+    </message>
+    <message>
+        <source>Write VEK - error!</source>
+        <translation>Ошибка записи настроек VEK!</translation>
+    </message>
+    <message>
+        <source>Read VEK-settings</source>
+        <translation>Чтение настроек VEK</translation>
+    </message>
+    <message>
+        <source>Read VEK - error</source>
+        <translation>Ошибка чтения настроек VEK</translation>
+    </message>
+    <message>
+        <source>Reset power and try again</source>
+        <translation>Перезапустите питание и повторите попытку</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Текстовый файл</translation>
+    </message>
+    <message>
+        <source>Saving the file</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>vek_set</source>
+        <translation>Файл настроек VEK</translation>
+    </message>
+    <message>
+        <source>Reading the file</source>
+        <translation>Чтение файла</translation>
+    </message>
+    <message>
+        <source>Loading file for&lt;br&gt;</source>
+        <translation>Загружен файл для&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Check the settings!</source>
+        <translation>&lt;br&gt;Проверьте настройки!</translation>
+    </message>
+    <message>
+        <source>vek002</source>
+        <translation>Файл прошивки VEK</translation>
+    </message>
+    <message>
+        <source>The firmware file is empty</source>
+        <translation>Файл прошивки пуст</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large</source>
+        <translation>Файл прошивки слишком большой</translation>
+    </message>
+    <message>
+        <source>Error open file</source>
+        <translation>Ошибка открытия файла</translation>
+    </message>
+    <message>
+        <source>Device no answer</source>
+        <translation>Устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>Download the program</source>
+        <translation>Загрузка прошивки</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>CSD-mode is not testable</source>
+        <translation>Режим CSD не поддерживает тестирование</translation>
+    </message>
+    <message>
+        <source>Registration error</source>
+        <translation>Ошибка регистрации в сети</translation>
+    </message>
+    <message>
+        <source>Connect antenna and enter &quot;OK&quot;</source>
+        <translation>Подключите антенну и нажмите &quot;OK&quot;</translation>
+    </message>
+    <message>
+        <source>CSQ error</source>
+        <translation>Ошибка CSQ</translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>Error answer</source>
+        <translation>Ошибка ответа</translation>
+    </message>
+    <message>
+        <source>Specify PIN in settings</source>
+        <translation>Укажите PIN-код в настройках</translation>
+    </message>
+    <message>
+        <source>PIN error</source>
+        <translation>Ошибка PIN-кода</translation>
+    </message>
+    <message>
+        <source>Module error</source>
+        <translation>Ошибка модуля</translation>
+    </message>
+    <message>
+        <source>SIM-tray is empty</source>
+        <translation>Лоток SIM-карты пуст</translation>
+    </message>
+    <message>
+        <source>Module error: COM-port1 no answer</source>
+        <translation>Ошибка модуля: COM-порт1 не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -1687,6 +1847,253 @@ p, li { white-space: pre-wrap; }
     <message>
         <source> and insert it to modem</source>
         <translation> и установите его в модем</translation>
+    </message>
+</context>
+<context>
+    <name>test_class</name>
+    <message>
+        <source>Raport</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Открыть отчёт</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation>Имя </translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>Место установки</translation>
+    </message>
+    <message>
+        <source>Report about state modem</source>
+        <translation>Отчёт о состоянии модема</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>КОНЕЦ</translation>
+    </message>
+    <message>
+        <source>Main setting:</source>
+        <translation>Основные настройки:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Устройство: </translation>
+    </message>
+    <message>
+        <source>IMEI: </source>
+        <translation>IMEI: </translation>
+    </message>
+    <message>
+        <source>Hardware: </source>
+        <translation>Аппаратура: </translation>
+    </message>
+    <message>
+        <source>Software: </source>
+        <translation>Прошивка: </translation>
+    </message>
+    <message>
+        <source>VEK - time: </source>
+        <translation>Время VEK: </translation>
+    </message>
+    <message>
+        <source>Device connected to </source>
+        <translation>Устройство подключено к </translation>
+    </message>
+    <message>
+        <source>: Data transfer= </source>
+        <translation>: Передача данных= </translation>
+    </message>
+    <message>
+        <source>Device is not connected to COM-port</source>
+        <translation>Устройство не подключено к COM-порту</translation>
+    </message>
+    <message>
+        <source>SIM 2:</source>
+        <translation>SIM 2:</translation>
+    </message>
+    <message>
+        <source>SIM 1:</source>
+        <translation>SIM 1:</translation>
+    </message>
+    <message>
+        <source>(Not detectable)</source>
+        <translation>(Не определяется)</translation>
+    </message>
+    <message>
+        <source>(Very weak)</source>
+        <translation>(Очень слабый)</translation>
+    </message>
+    <message>
+        <source> (Weak)</source>
+        <translation> (Слабый)</translation>
+    </message>
+    <message>
+        <source> (Medium)</source>
+        <translation> (Средний)</translation>
+    </message>
+    <message>
+        <source> (Strong)</source>
+        <translation> (Сильный)</translation>
+    </message>
+    <message>
+        <source> (Very strong)</source>
+        <translation> (Очень сильный)</translation>
+    </message>
+    <message>
+        <source>Network registration: </source>
+        <translation>Регистрация в сети: </translation>
+    </message>
+    <message>
+        <source>Operator: </source>
+        <translation>Оператор: </translation>
+    </message>
+    <message>
+        <source>CSQ: </source>
+        <translation>CSQ: </translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval didn&apos;t answer</source>
+        <translation>uFN-Brindoval не ответил</translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval send time: </source>
+        <translation>Время отправки uFN-Brindoval: </translation>
+    </message>
+    <message>
+        <source>. Connected= </source>
+        <translation>. Подключено= </translation>
+    </message>
+    <message>
+        <source>Work mode: </source>
+        <translation>Режим работы: </translation>
+    </message>
+    <message>
+        <source>&quot;Client&quot;</source>
+        <translation>&quot;Клиент&quot;</translation>
+    </message>
+    <message>
+        <source>GPRS: </source>
+        <translation>GPRS: </translation>
+    </message>
+    <message>
+        <source>Server 1: </source>
+        <translation>Сервер 1: </translation>
+    </message>
+    <message>
+        <source>Server 2: </source>
+        <translation>Сервер 2: </translation>
+    </message>
+    <message>
+        <source>&quot;Server&quot;</source>
+        <translation>&quot;Сервер&quot;</translation>
+    </message>
+    <message>
+        <source>Server started: </source>
+        <translation>Сервер запущен: </translation>
+    </message>
+    <message>
+        <source>uFN-Brindoval: </source>
+        <translation>uFN-Brindoval: </translation>
+    </message>
+    <message>
+        <source>Connection management(1): </source>
+        <translation>Контроль соединения(1): </translation>
+    </message>
+    <message>
+        <source>Connection management(2): </source>
+        <translation>Контроль соединения(2): </translation>
+    </message>
+    <message>
+        <source>MCC = </source>
+        <translation>MCC = </translation>
+    </message>
+    <message>
+        <source>MNC = </source>
+        <translation>MNC = </translation>
+    </message>
+    <message>
+        <source>LAC = </source>
+        <translation>LAC = </translation>
+    </message>
+    <message>
+        <source>cell = </source>
+        <translation>сота = </translation>
+    </message>
+    <message>
+        <source>BSIC = </source>
+        <translation>BSIC = </translation>
+    </message>
+    <message>
+        <source>chann = </source>
+        <translation>канал = </translation>
+    </message>
+    <message>
+        <source>RxLev = </source>
+        <translation>RxLev = </translation>
+    </message>
+    <message>
+        <source>RxLev Full = </source>
+        <translation>RxLev Full = </translation>
+    </message>
+    <message>
+        <source>RxLev Sub = </source>
+        <translation>RxLev Sub = </translation>
+    </message>
+    <message>
+        <source>RxQual = </source>
+        <translation>RxQual = </translation>
+    </message>
+    <message>
+        <source>RxQual Full = </source>
+        <translation>RxQual Full = </translation>
+    </message>
+    <message>
+        <source>RxQual Sub = </source>
+        <translation>RxQual Sub = </translation>
+    </message>
+    <message>
+        <source>Timeslot = </source>
+        <translation>Таймслот = </translation>
+    </message>
+    <message>
+        <source>Cell Monitoring - Serving cell:</source>
+        <translation>Мониторинг сот - обслуживающая сота:</translation>
+    </message>
+    <message>
+        <source>Cell Monitoring - other data:</source>
+        <translation>Мониторинг сот - прочие данные:</translation>
+    </message>
+    <message>
+        <source>TA = </source>
+        <translation>TA = </translation>
+    </message>
+    <message>
+        <source>RSSI = </source>
+        <translation>RSSI = </translation>
+    </message>
+    <message>
+        <source>BER = </source>
+        <translation>BER = </translation>
     </message>
 </context>
 <context>
