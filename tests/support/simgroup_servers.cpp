@@ -28,13 +28,24 @@ QByteArray num(int value)
     return QByteArray::number(value);
 }
 
-// "at$servN=" fields: "key=on," pairs, or "start id on" / "start id off".
+bool is_slot_flag(const QByteArray &key)
+{
+    return key == "enabled" || key == "ufn" || key == "enc" || key == "reserve";
+}
+
+// "at$servN=" fields: "key=on," pairs, or "start id on" / "start id off". The
+// same command word also carries the wait-mode fields and the phone book's
+// "tel=" field of other groups: a body that does not start with one of this
+// group's fields gets a null answer, so the other groups can answer it.
 QByteArray set_slot_flags(SimServersState::Slot &slot, const QByteArray &body)
 {
     if (body == "start id on" || body == "start id off") {
         slot.start_id = body.endsWith(" on");
         return ok;
     }
+    const int first_eq = body.indexOf('=');
+    if (first_eq < 0 || !is_slot_flag(body.left(first_eq)))
+        return QByteArray();
     if (!body.endsWith(','))
         return error;
     const QList<QByteArray> fields = body.left(body.size() - 1).split(',');

@@ -1,0 +1,205 @@
+// Every setting survives a write of the whole form to the device and a read of
+// the whole device back into the form: the real read and write drivers run
+// against the simulated device with every settings group installed, and each
+// settings widget of the read-back form is compared with the written one.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include <functional>
+#include <memory>
+
+#include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+#include "support/fakeportlister.h"
+#include "support/linkedwindow.h"
+#include "support/modaldriver.h"
+#include "support/simgroup_clock.h"
+#include "support/simgroup_com_gpio.h"
+#include "support/simgroup_gprs_wait.h"
+#include "support/simgroup_servers.h"
+#include "support/simgroup_sim.h"
+#include "support/simgroup_sms_csd.h"
+#include "support/simulatedvek.h"
+#include "support/testsupport.h"
+
+using Snapshot = QMap<QString, QString>;
+using FormState = std::function<void(Ui_MainVEK *, MainVEK *)>;
+Q_DECLARE_METATYPE(FormState)
+
+namespace {
+
+const char kOperators[] = "operator:Alpha;user:ua;password:pa;apn:internet.a;\r\n"
+                          "operator:Beta;user:no login;password:no password;apn:beta.apn;\r\n";
+
+using Installer = void (*)(SimulatedVek &);
+const Installer kGroups[] = {install_sim_group,      install_servers_group,   install_gprs_wait_group,
+                             install_com_gpio_group, install_sms_csd_group,   install_clock_group};
+
+QString value_text(const QWidget *widget)
+{
+    const QVariant value = settingsfile::encode(widget);
+    if (!value.isValid())
+        return QStringLiteral("<no value>");
+    if (value.type() == QVariant::Time)
+        return value.toTime().toString(QStringLiteral("hh:mm"));
+    return value.toString();
+}
+
+// Every setting widget of the form by object name, with its value.
+Snapshot snapshot(MainVEK &w)
+{
+    Snapshot out;
+    auto add = [&](const QString &name) {
+        if (name.isEmpty() || out.contains(name))
+            return;
+        QWidget *widget = w.settings_widget(name);
+        out.insert(name, widget ? value_text(widget) : QStringLiteral("<missing widget>"));
+    };
+    for (const settingsfile::Key &k : settingsfile::load_order()) {
+        if (k.kind == settingsfile::Kind::GroupRow) {
+            for (int j = 0; j < 14; ++j) {
+                if (QCheckBox *box = w.group_check[k.row][j])
+                    out.insert(QStringLiteral("group_check[%1][%2]").arg(k.row).arg(j),
+                               box->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+            }
+            continue;
+        }
+        add(k.load_first);
+        add(k.widget);
+    }
+    for (const QString &name : settingsfile::phone_number_fields())
+        add(name);
+    return out;
+}
+
+// The widgets whose difference is explained by what the device keeps.
+bool excluded(const QString &name, const Snapshot &written)
+{
+    const auto checked = [&](const char *box) { return written.value(QLatin1String(box)) == QLatin1String("true"); };
+    // The phone names live in the form and the settings file only; the device
+    // stores numbers alone.
+    if (name.startsWith(QLatin1String("lineEdit_phone_name_")))
+        return true;
+    // The counter is the device's own value, not a setting.
+    if (name == QLatin1String("spinBox_counter_value"))
+        return true;
+    // Passwords and PINs under "Do not change" are not sent, and the device
+    // never tells them back.
+    if (name == QLatin1String("lineEdit_service_mode_password"))
+        return true;
+    if (name == QLatin1String("lineEdit_pin_code_sim1") && checked("checkBox_sim1"))
+        return true;
+    if (name == QLatin1String("lineEdit_pin_code_sim2") && checked("checkBox_sim2"))
+        return true;
+    if (name == QLatin1String("lineEdit_sms_password") && checked("checkBox_no_change_sms_password"))
+        return true;
+    // The GPRS password is write-only unless it is a fixed one.
+    if (name == QLatin1String("lineEdit_gprs_password") && !checked("radioButton_gprs_pas_fix"))
+        return true;
+    // The remote client's password is write-only.
+    if (name == QLatin1String("lineEdit_remote_GPRS_password"))
+        return true;
+    return false;
+}
+
+QStringList differences(const Snapshot &written, const Snapshot &read)
+{
+    QStringList out;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        if (excluded(it.key(), written))
+            continue;
+        const QString back = read.value(it.key(), QStringLiteral("<absent>"));
+        if (back != it.value())
+            out << QStringLiteral("%1: written \"%2\", read \"%3\"").arg(it.key(), it.value(), back);
+    }
+    return out;
+}
+
+void set_model(MainVEK &w, SimulatedVek &device, const QString &model)
+{
+    w.select_device_model(model);
+    w.update_model_flags();
+    device.model = model;
+}
+
+} // namespace
+
+class TestTransferRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QFile::remove(QStringLiteral("opr.ini")); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("reversedGroups");
+        QTest::addColumn<FormState>("state");
+
+        QTest::newRow("defaults") << QStringLiteral("VEK2-232") << false
+                                  << FormState([](Ui_MainVEK *, MainVEK *) {});
+        QTest::newRow("defaults, groups reversed") << QStringLiteral("VEK2-485") << true
+                                                   << FormState([](Ui_MainVEK *, MainVEK *) {});
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, reversedGroups);
+        QFETCH(FormState, state);
+
+        {
+            QFile file(QStringLiteral("opr.ini"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kOperators);
+        }
+        FakePortLister lister;
+        SimulatedVek device;
+        QVERIFY(device.isValid());
+        device.set_answer_delay(1);
+        const int count = int(sizeof kGroups / sizeof kGroups[0]);
+        for (int i = 0; i < count; ++i)
+            kGroups[reversedGroups ? count - 1 - i : i](device);
+        std::unique_ptr<MainVEK> w = linked_window(lister, device);
+        QVERIFY(w);
+        Ui_MainVEK *ui = w->form();
+        QVERIFY(w->reload_operator_list());
+        w->set_link_buttons(true);
+        w->fill_device_models();
+        set_model(*w, device, model);
+
+        QVERIFY(w->apply_default_settings());
+        state(ui, w.get());
+        w->apply_form_rules();
+
+        ModalDriver modals;
+        modals.setUnexpectedGraceMs(200);
+        w->write_device_menu();
+        QStringList shown;
+        for (const ModalSnapshot &m : modals.seen())
+            shown << m.text(QStringLiteral("label_warning"));
+        QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("write showed: ") + shown.join(" | ")));
+        const Snapshot written = snapshot(*w);
+
+        QVERIFY(w->apply_default_settings());
+        QVERIFY(w->read_devce_menu());
+        for (const ModalSnapshot &m : modals.seen())
+            shown << m.text(QStringLiteral("label_warning"));
+        QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("read showed: ") + shown.join(" | ")));
+        const Snapshot read = snapshot(*w);
+
+        const QStringList diff = differences(written, read);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("\n") + diff.join(QLatin1Char('\n'))));
+    }
+};
+
+VEK_TEST_MAIN(TestTransferRoundTrip)
+#include "tst_transfer_roundtrip.moc"
