@@ -109,11 +109,44 @@ bool excluded(const QString &name, const Snapshot &written)
     return false;
 }
 
-QStringList differences(const Snapshot &written, const Snapshot &read)
+// Settings that the write leaves out in the default form state, because the
+// feature they belong to is off there: the device keeps what it had, and the
+// read brings that back. Each line names the switch that leaves them out.
+const QStringList kNotSentWithDefaults = {
+    // Server mode only: the form is in client mode.
+    "spinBox_incoming_port", "lineEdit_ip_server_ping_1", "lineEdit_ip_server_ping_2",
+    "spinBox_port_server_ping_1", "spinBox_port_server_ping_2", "lineEdit_remote_GPRS_login",
+    // Servers 2 to 4 are disabled: only "enabled=off" goes out.
+    "checkBox_server2_uFN", "checkBox_server3_uFN", "checkBox_server4_uFN",
+    // SMS on GPRS errors and IP changes are off: no group, no time-out.
+    "comboBox_phone_gpoup_gprs_error", "comboBox_phone_gpoup_ip_ch", "spinBox_time_out_sms_gprs",
+    // No server sends a start ID: its texts and choices are not sent.
+    "lineEdit_correct_start_log", "lineEdit_servers_message", "checkBox_any_start_message",
+    // The GPIO lines run function 0: no SMS text, group or data-absence time.
+    "lineEdit_text_sms_gpio1", "lineEdit_text_sms_gpio2", "comboBox_phone_gpoup_gpio1",
+    "comboBox_phone_gpoup_gpio2", "spinBox_active_channel_gpio1", "spinBox_active_channel_gpio2",
+    "spinBox_active_channel_gpio3",
+    // The ADC is off: its period and steps are not sent.
+    "spinBox_measurement_period_mm_adc", "spinBox_measurement_step_ma_adc", "spinBox_measurement_step_mv_adc",
+    // The SIM schedule is off: no switch times.
+    "timeEdit_hh_sim2", "timeEdit_mm_sim2",
+    // The wait-mode schedule and every wake-up row are off.
+    "radioButton_wake_up_at_timer", "radioButton_wake_up_period",
+};
+
+bool not_sent_with_defaults(const QString &name)
+{
+    // Wake-up times of rows that are off.
+    if (name.startsWith(QLatin1String("timeEdit_hh_wake_up")) || name.startsWith(QLatin1String("timeEdit_mm_wake_up")))
+        return true;
+    return kNotSentWithDefaults.contains(name);
+}
+
+QStringList differences(const Snapshot &written, const Snapshot &read, bool defaults_only)
 {
     QStringList out;
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        if (excluded(it.key(), written))
+        if (excluded(it.key(), written) || (defaults_only && not_sent_with_defaults(it.key())))
             continue;
         const QString back = read.value(it.key(), QStringLiteral("<absent>"));
         if (back != it.value())
@@ -189,6 +222,7 @@ private slots:
         QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("write showed: ") + shown.join(" | ")));
         const Snapshot written = snapshot(*w);
 
+        device.clear_log();
         QVERIFY(w->apply_default_settings());
         QVERIFY(w->read_devce_menu());
         for (const ModalSnapshot &m : modals.seen())
@@ -196,8 +230,12 @@ private slots:
         QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("read showed: ") + shown.join(" | ")));
         const Snapshot read = snapshot(*w);
 
-        const QStringList diff = differences(written, read);
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("\n") + diff.join(QLatin1Char('\n'))));
+        const QStringList diff = differences(written, read, true);
+        // Listed one per line as well: a failure message is cut short.
+        for (const QString &line : diff)
+            qWarning("difference: %s", qPrintable(line));
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 settings differ:\n").arg(diff.size())
+                                            + diff.join(QLatin1Char('\n'))));
     }
 };
 
