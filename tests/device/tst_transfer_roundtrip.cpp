@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -103,6 +104,20 @@ bool excluded(const QString &name, const Snapshot &written)
     // The GPRS password is write-only unless it is a fixed one.
     if (name == QLatin1String("lineEdit_gprs_password") && !checked("radioButton_gprs_pas_fix"))
         return true;
+    // The device has four server slots. A reserve address takes the next
+    // server's slot, and the read shows that slot in both widgets.
+    if ((name == QLatin1String("lineEdit_ip_server2") || name == QLatin1String("spinBox_port_server2"))
+        && checked("checkBox_server1_reserv"))
+        return true;
+    if ((name == QLatin1String("lineEdit_ip_server4") || name == QLatin1String("spinBox_port_server4"))
+        && checked("checkBox_server3_reserv") && checked("checkBox_server3_enabled"))
+        return true;
+    // Outside server mode the monitoring fields show server 1's slot.
+    if (written.value(QStringLiteral("comboBox_work_mode")) != QLatin1String("1")
+        && (name == QLatin1String("lineEdit_ip_server1_monitoring")
+            || name == QLatin1String("spinBox_port_server1_monitoring")
+            || name == QLatin1String("checkBox_monitoring_encups")))
+        return true;
     // The remote client's password is write-only.
     if (name == QLatin1String("lineEdit_remote_GPRS_password"))
         return true;
@@ -181,6 +196,35 @@ private slots:
                                   << FormState([](Ui_MainVEK *, MainVEK *) {});
         QTest::newRow("defaults, groups reversed") << QStringLiteral("VEK2-485") << true
                                                    << FormState([](Ui_MainVEK *, MainVEK *) {});
+        QTest::newRow("client: servers 1-3, reserves, phone book with groups, SIM schedule")
+            << QStringLiteral("VEK2-232") << false << FormState([](Ui_MainVEK *ui, MainVEK *w) {
+                   ui->comboBox_work_mode->setCurrentIndex(0);
+                   ui->lineEdit_ip_server1->setText(QStringLiteral("10.1.2.3"));
+                   ui->spinBox_port_server1->setValue(5001);
+                   ui->checkBox_server1_reserv->setChecked(true);
+                   ui->lineEdit_ip_server1_reserv->setText(QStringLiteral("10.1.2.4"));
+                   ui->spinBox_port_server1_reserv->setValue(5002);
+                   ui->checkBox_server1_encups->setChecked(true);
+                   ui->checkBox_server3_enabled->setChecked(true);
+                   ui->lineEdit_ip_server3->setText(QStringLiteral("vek.example.org"));
+                   ui->spinBox_port_server3->setValue(6003);
+                   ui->checkBox_server3_reserv->setChecked(true);
+                   ui->lineEdit_ip_server3_reserv->setText(QStringLiteral("192.168.0.9"));
+                   ui->spinBox_port_server3_reserv->setValue(6004);
+                   ui->checkBox_server3_uFN->setChecked(false);
+                   ui->spinBox_read_timeout->setValue(45);
+                   ui->lineEdit_phone_nb->setText(QStringLiteral("+79001112233"));
+                   ui->lineEdit_phone_nb_2->setText(QStringLiteral("+79004445566"));
+                   for (int j = 0; j < 14; ++j) {
+                       w->group_check[0][j]->setChecked(j == 0 || j == 5);
+                       w->group_check[1][j]->setChecked(j == 1);
+                   }
+                   ui->checkBox_sim_shedule->setChecked(true);
+                   ui->timeEdit_hh_sim1->setTime(QTime(7, 5));
+                   ui->timeEdit_mm_sim1->setTime(QTime(7, 5));
+                   ui->timeEdit_hh_sim2->setTime(QTime(19, 30));
+                   ui->timeEdit_mm_sim2->setTime(QTime(19, 30));
+               });
     }
 
     void roundTrip()
@@ -209,12 +253,21 @@ private slots:
         w->fill_device_models();
         set_model(*w, device, model);
 
+        ModalDriver modals;
+        modals.setUnexpectedGraceMs(200);
         QVERIFY(w->apply_default_settings());
+        const bool defaults_only = QByteArray(QTest::currentDataTag()).startsWith("defaults");
+        if (!defaults_only) {
+            // A first round trip of the defaults puts the device's own values
+            // into every setting that the state below leaves out of the write,
+            // so that only what the state sends is compared.
+            w->write_device_menu();
+            QVERIFY(w->read_devce_menu());
+            QVERIFY2(modals.seen().isEmpty(), "the baseline round trip showed a message");
+        }
         state(ui, w.get());
         w->apply_form_rules();
 
-        ModalDriver modals;
-        modals.setUnexpectedGraceMs(200);
         w->write_device_menu();
         QStringList shown;
         for (const ModalSnapshot &m : modals.seen())
@@ -230,7 +283,7 @@ private slots:
         QVERIFY2(modals.seen().isEmpty(), qPrintable(QStringLiteral("read showed: ") + shown.join(" | ")));
         const Snapshot read = snapshot(*w);
 
-        const QStringList diff = differences(written, read, true);
+        const QStringList diff = differences(written, read, defaults_only);
         // Listed one per line as well: a failure message is cut short.
         for (const QString &line : diff)
             qWarning("difference: %s", qPrintable(line));
