@@ -225,6 +225,31 @@ private slots:
                    ui->timeEdit_hh_sim2->setTime(QTime(19, 30));
                    ui->timeEdit_mm_sim2->setTime(QTime(19, 30));
                });
+        QTest::newRow("server mode, RS-485, GPIO1 output, GPIO2 input")
+            << QStringLiteral("VEK2-485") << true << FormState([](Ui_MainVEK *ui, MainVEK *) {
+                   ui->comboBox_work_mode->setCurrentIndex(1);
+                   ui->spinBox_incoming_port->setValue(7001);
+                   ui->checkBox_server_ip_port_ping1->setChecked(true);
+                   ui->lineEdit_ip_server_ping_1->setText(QStringLiteral("8.8.4.4"));
+                   ui->spinBox_port_server_ping_1->setValue(53);
+                   ui->comboBox_directoin_gpio1->setCurrentIndex(1);
+                   ui->comboBox_directoin_gpio2->setCurrentIndex(0);
+                   ui->comboBox_baud_rate->setCurrentIndex(2);
+                   ui->comboBox_duplex->setCurrentIndex(1);
+               });
+        QTest::newRow("CSD only, wait schedule")
+            << QStringLiteral("VEK2-232") << false << FormState([](Ui_MainVEK *ui, MainVEK *) {
+                   ui->comboBox_work_mode->setCurrentIndex(2);
+                   ui->checkBox_csd_all_nb->setChecked(false);
+                   ui->lineEdit_phone_nb_csd1->setText(QStringLiteral("+79007778899"));
+                   ui->comboBox_phone_gpoup_csd->setCurrentIndex(3);
+                   ui->checkBox_schedule_on->setChecked(true);
+                   ui->radioButton_wake_up_at_timer->setChecked(true);
+                   ui->checkBox_time1_server1->setChecked(true);
+                   ui->comboBox_time1_server1->setCurrentIndex(2);
+                   ui->timeEdit_hh_wake_up->setTime(QTime(6, 45));
+                   ui->timeEdit_mm_wake_up->setTime(QTime(6, 45));
+               });
     }
 
     void roundTrip()
