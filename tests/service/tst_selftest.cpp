@@ -1,7 +1,10 @@
 // The device self-test against a simulated device with its radio module:
-// a whole run in client mode, the identification message to a uFN server,
-// and the ways a test ends early (no device, CSD mode, unsafe password,
-// registration state unknown, Stop).
+// whole runs in client and server mode, the device read that prepares them,
+// the port choice and the data-transfer check on the second serial port, the
+// PIN prompt, the identification message to a uFN server, the device's
+// restart into its service mode, and the ways a test ends early (no device,
+// failed read, CSD mode, unsafe password, registration state unknown, Stop).
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -9,8 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVariant>
 
 #include <memory>
 
@@ -25,6 +30,74 @@
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
+namespace {
+
+// The settings that the simulated device holds, as the widgets that its read
+// fills. The read first resets the form to its defaults, so whatever a test
+// sets in these widgets before the start is what the device "holds" and what
+// the read brings back. The work mode comes first, as its rules touch others.
+const char *const device_widgets[] = {
+    "comboBox_work_mode", "comboBox_operator_sim1", "comboBox_operator_sim2", "lineEdit_ip_server1",
+    "spinBox_port_server1", "checkBox_server1_uFN", "checkBox_server2_enable", "lineEdit_ip_server2",
+    "spinBox_port_server2", "checkBox_monitoring_by_uFN_brindoval", "lineEdit_ip_server1_monitoring",
+    "spinBox_port_server1_monitoring", "checkBox_server_ip_port_ping1", "lineEdit_ip_server_ping_1",
+    "spinBox_port_server_ping_1", "checkBox_server_ip_port_ping2", "lineEdit_ip_server_ping_2",
+    "spinBox_port_server_ping_2", "spinBox_incoming_port", "radioButton_sim1_main", "radioButton_sim2_main",
+    "lineEdit_pin_code_sim1", "lineEdit_pin_code_sim2",
+};
+
+QVariant widget_value(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        return box->currentIndex();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->isChecked();
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    return QVariant();
+}
+
+void set_widget_value(QWidget *widget, const QVariant &value)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        box->setCurrentIndex(value.toInt());
+    else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+        if (value.toBool()) // its partner unchecks itself
+            radio->setChecked(true);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setChecked(value.toBool());
+    else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        spin->setValue(value.toInt());
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(value.toString());
+}
+
+// The device read as the test runs it: every transfer step succeeds, and the
+// first one puts the device's settings into the form.
+struct DeviceSettings
+{
+    QList<QPair<QWidget *, QVariant>> values;
+    bool read_fails = false;
+    int steps = 0;
+};
+DeviceSettings *device_settings = nullptr;
+
+bool read_step(MainVEK &, MainVEK::TransferStep)
+{
+    if (device_settings->steps++ == 0) {
+        for (const auto &value : device_settings->values)
+            set_widget_value(value.first, value.second);
+        // Long enough for a ModalDriver to meet the read's progress display,
+        // so that every test sees it at the same place in its dialog chain.
+        QTest::qWait(40);
+    }
+    return !device_settings->read_fails;
+}
+
+} // namespace
+
 class TestSelfTest : public QObject
 {
     Q_OBJECT
@@ -33,13 +106,27 @@ class TestSelfTest : public QObject
     std::unique_ptr<SimulatedVek> device;
     std::shared_ptr<SimModule> module;
     std::unique_ptr<MainVEK> w;
+    std::unique_ptr<DeviceSettings> settings;
 
     Ui_MainVEK *ui() const { return w->form(); }
 
+    // What the form shows now is what the device holds; then the test starts.
     void start()
     {
+        settings.reset(new DeviceSettings);
+        for (const char *name : device_widgets) {
+            QWidget *widget = w->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(widget, name);
+            settings->values.append({widget, widget_value(widget)});
+        }
+        device_settings = settings.get();
+        w->transfer_step_hook = &read_step;
         ui()->pushButton_start_test->click();
     }
+
+    // The read's progress display comes first in every test that passes the
+    // link check: it is left to the read, which closes it itself.
+    static ModalDriver &after_read(ModalDriver &driver) { return driver.leaveOpen(); }
 
     // The SIM prompt is answered by the device restarting with `sim`.
     ModalDriver::Action restart_with(int sim)
@@ -84,7 +171,9 @@ private slots:
 
     void cleanup()
     {
+        device_settings = nullptr;
         w.reset();
+        settings.reset();
         module.reset();
         device.reset();
         lister.reset();
@@ -93,13 +182,27 @@ private slots:
     void clientModeRunsBothSims()
     {
         ModalDriver driver;
-        driver.then(restart_with(1)).then(restart_with(2));
+        int maximum = 0;
+        after_read(driver)
+            .click(QStringLiteral("pushButton_close_com_class"))
+            .then(restart_with(1))
+            .then([&](QWidget *dialog) {
+                maximum = w->test_progress_max();
+                restart_with(2)(dialog);
+            });
         start();
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().at(0).className, QStringLiteral("progress_bar_class"));
+        QCOMPARE(driver.seen().at(1).className, QStringLiteral("com_port_connect_class"));
 
+        // The device's settings were read before the module pass-through.
+        QVERIFY(settings->steps > 0);
+        QVERIFY(device->commands().indexOf("at$gprs login?") >= 0);
+        QVERIFY(device->commands().indexOf("at$gprs login?") < device->commands().indexOf("at$modem"));
         // radioButton_sim1_main checked: the first prompt asks for tray 2.
-        QVERIFY(driver.seen().at(0).texts.values().join(' ').contains("tray 2"));
+        QVERIFY(driver.seen().at(2).texts.values().join(' ').contains("tray 2"));
+        QCOMPARE(maximum, 105);
 
         test_class *r = w->test_report;
         QCOMPARE(r->work_sim, 1);
@@ -124,6 +227,9 @@ private slots:
         const QList<QByteArray> commands = device->commands();
         QVERIFY(commands.contains("at^sics=0,user,mts"));
         QVERIFY(commands.contains("at^sics=0,apn,internet.mts.ru"));
+        // No second port was chosen: no data-transfer check.
+        QVERIFY(!r->com_connected);
+        QVERIFY(r->data_transfer.isEmpty());
 
         // The end: work mode written back, report shown, bar reset, link dropped.
         QCOMPARE(module->work_mode, QByteArray("at$client"));
@@ -141,7 +247,11 @@ private slots:
         ui()->checkBox_server1_uFN->setChecked(true);
         ui()->lineEdit_gprs_login->setText(QStringLiteral("vek12345"));
         ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_OK_enter_gprs_pass")).then(restart_with(2)).then(restart_with(1));
+        after_read(driver)
+            .click(QStringLiteral("pushButton_OK_enter_gprs_pass"))
+            .click(QStringLiteral("pushButton_close_com_class"))
+            .then(restart_with(2))
+            .then(restart_with(1));
         start();
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         QCOMPARE(w->gprs_pwd->password, QStringLiteral("0839"));
@@ -165,11 +275,12 @@ private slots:
         ui()->checkBox_server1_uFN->setChecked(true);
         w->gprs_pwd->password = QStringLiteral("08,39");
         ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_OK_enter_gprs_pass"))
+        after_read(driver)
+            .click(QStringLiteral("pushButton_OK_enter_gprs_pass"))
             .click(QStringLiteral("pushButton_warning_close"));
         start();
         QCOMPARE(driver.pending(), 0);
-        QVERIFY(driver.seen().at(1).texts.values().contains("Error enter data!"));
+        QVERIFY(driver.seen().at(2).texts.values().contains("Error enter data!"));
         QVERIFY(!w->test_report->isVisible());
         QVERIFY(!device->commands().contains("at$modem"));
         QVERIFY(w->connected());
@@ -179,10 +290,10 @@ private slots:
     {
         ui()->comboBox_work_mode->setCurrentIndex(2);
         ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_warning_close"));
+        after_read(driver).click(QStringLiteral("pushButton_warning_close"));
         start();
         QCOMPARE(driver.pending(), 0);
-        QVERIFY(driver.seen().at(0).texts.values().contains("CSD-mode is not testable"));
+        QVERIFY(driver.seen().at(1).texts.values().contains("CSD-mode is not testable"));
         QCOMPARE(module->work_mode, QByteArray("at$csd"));
         QVERIFY(w->connected());
         QVERIFY(!w->test_report->isVisible());
@@ -190,8 +301,11 @@ private slots:
 
         w->disconnect_device();
         driver.click(QStringLiteral("pushButton_warning_close"));
+        const int steps = settings->steps;
         start();
-        QVERIFY(driver.seen().at(1).texts.values().contains("Device is not connected"));
+        QVERIFY(driver.seen().at(2).texts.values().contains("Device is not connected"));
+        QCOMPARE(settings->steps, 0);
+        QVERIFY(steps > 0);
         QVERIFY(!ui()->pushButton_start_test->isChecked());
         QCOMPARE(ui()->pushButton_start_test->text(), QStringLiteral("Start"));
     }
@@ -200,11 +314,11 @@ private slots:
     {
         module->creg = {2, 4};
         ModalDriver driver;
-        driver.then(restart_with(1));
+        after_read(driver).click(QStringLiteral("pushButton_close_com_class")).then(restart_with(1));
         start();
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         // No message; the failed state shows in the report as a failure.
-        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().size(), 3);
         test_class *r = w->test_report;
         QCOMPARE(r->sim_record(1)->registration, QStringLiteral("ERROR"));
         QVERIFY(r->sim_record(1)->server1_connected.isEmpty());
@@ -217,7 +331,7 @@ private slots:
     {
         ModalDriver driver;
         // The device restarts but never names its SIM card.
-        driver.then([this](QWidget *) {
+        after_read(driver).click(QStringLiteral("pushButton_close_com_class")).then([this](QWidget *) {
             device->send_raw("\r\nVellantic Posarend-modem VEK2-232\r\n");
             QTimer::singleShot(300, this, [this] { ui()->pushButton_start_test->click(); });
         });
