@@ -22,6 +22,7 @@
 #include "app/mainvek.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/gprs_pwd_class.h"
+#include "dialogs/pin_enter_class.h"
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
@@ -107,6 +108,7 @@ class TestSelfTest : public QObject
     std::shared_ptr<SimModule> module;
     std::unique_ptr<MainVEK> w;
     std::unique_ptr<DeviceSettings> settings;
+    bool read_fails = false;
 
     Ui_MainVEK *ui() const { return w->form(); }
 
@@ -114,6 +116,7 @@ class TestSelfTest : public QObject
     void start()
     {
         settings.reset(new DeviceSettings);
+        settings->read_fails = read_fails;
         for (const char *name : device_widgets) {
             QWidget *widget = w->findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(widget, name);
@@ -172,6 +175,7 @@ private slots:
     void cleanup()
     {
         device_settings = nullptr;
+        read_fails = false;
         w.reset();
         settings.reset();
         module.reset();
@@ -193,6 +197,7 @@ private slots:
         start();
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), 4);
         QCOMPARE(driver.seen().at(0).className, QStringLiteral("progress_bar_class"));
         QCOMPARE(driver.seen().at(1).className, QStringLiteral("com_port_connect_class"));
 
@@ -239,6 +244,210 @@ private slots:
         QCOMPARE(ui()->pushButton_start_test->text(), QStringLiteral("Start"));
         QCOMPARE(ui()->progressBar_test->value(), -1);
         QVERIFY(!w->expect_service_mode());
+        QVERIFY(!w->connected());
+    }
+
+    void failedReadEndsThePreparation()
+    {
+        ui()->checkBox_server1_uFN->setChecked(true);
+        ModalDriver driver;
+        after_read(driver).click(QStringLiteral("pushButton_warning_close"));
+        // The read's own message is the only one; no password is asked.
+        read_fails = true;
+        start();
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(driver.seen().at(1).text(QStringLiteral("label_warning")), QStringLiteral("Read VEK - error"));
+        QVERIFY(!device->commands().contains("at$modem"));
+        QCOMPARE(module->work_mode, QByteArray("at$client"));
+        QVERIFY(!w->test_report->isVisible());
+        QVERIFY(w->connected());
+        QVERIFY(!w->expect_service_mode());
+        QVERIFY(!ui()->pushButton_start_test->isChecked());
+    }
+
+    void dataTransferOnTheSecondPort_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("chosen in the dialog, Cinterion module") << false << QByteArray() << "OK";
+        QTest::newRow("already open, other module") << true << QByteArray("SIMCOM SIM800\r\nOK\r\n") << "ERROR";
+    }
+
+    void dataTransferOnTheSecondPort()
+    {
+        QFETCH(bool, openBefore);
+        QFETCH(QByteArray, identification);
+        QFETCH(QString, result);
+
+        // The device's data port, wired to a plain serial port of the PC.
+        SimulatedVek data_port;
+        QVERIFY(data_port.isValid());
+        data_port.plug_into(lister.get(), QStringLiteral("COM3"), QString());
+        if (!identification.isEmpty())
+            data_port.answers.insert("ati", identification);
+        w->enumerate_ports();
+        QCOMPARE(ui()->comboBox_com_port->count(), 1);
+        if (openBefore) {
+            ui()->pushButton_com_connect->click();
+            QVERIFY(w->com_connected);
+        }
+
+        ModalDriver driver;
+        after_read(driver);
+        if (!openBefore)
+            driver.click(QStringLiteral("pushButton_connect_com_class"));
+        driver.then(restart_with(1)).then(restart_with(2));
+        start();
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), openBefore ? 3 : 4);
+
+        test_class *r = w->test_report;
+        QVERIFY(r->com_connected);
+        QCOMPARE(r->com_port_name, QStringLiteral("COM3"));
+        QCOMPARE(r->data_transfer, result);
+        QCOMPARE(data_port.commands(), (QList<QByteArray>{"at", "ati"}));
+        QVERIFY(r->report_text().contains("COM3: Data transfer= " + result));
+        // The test went on to both SIM passes; the second port stays open.
+        QCOMPARE(r->sim_record(2)->server1_connected, QStringLiteral("OK"));
+        QVERIFY(w->com_connected);
+        QVERIFY(w->com_port->isOpen());
+    }
+
+    void pinPrompt_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("button"); // of the PIN dialog; empty: no dialog
+        QTest::addColumn<QString>("message"); // empty: the test runs to its end
+        QTest::newRow("confirmed") << "1234" << "pushButton_ok_pin_class" << QString();
+        QTest::newRow("cancelled") << "1234" << "pushButton_cansel_pin_class" << "Specify PIN in settings";
+        QTest::newRow("wrong PIN") << "4321" << "pushButton_ok_pin_class" << "PIN error";
+        QTest::newRow("no PIN set") << "no pin" << QString() << "Specify PIN in settings";
+    }
+
+    void pinPrompt()
+    {
+        QFETCH(QString, pin);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+
+        module->pin_needed = true;
+        ui()->lineEdit_pin_code_sim1->setText(pin);
+        ModalDriver driver;
+        after_read(driver).click(QStringLiteral("pushButton_close_com_class")).then(restart_with(1));
+        if (!button.isEmpty())
+            driver.click(button);
+        if (message.isEmpty())
+            driver.then(restart_with(2));
+        else
+            driver.click(QStringLiteral("pushButton_warning_close"));
+        start();
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QCOMPARE(driver.pending(), 0);
+
+        const QList<QByteArray> commands = device->commands();
+        if (!button.isEmpty()) {
+            QCOMPARE(driver.seen().at(3).className, QStringLiteral("pin_enter_class"));
+            QCOMPARE(driver.seen().at(3).text(QStringLiteral("pushButton_cansel_pin_class")),
+                     QStringLiteral("Cansel"));
+            QCOMPARE(w->pin_enter->findChild<QLineEdit *>(QStringLiteral("lineEdit_pin_class"))->text(), pin);
+        }
+        QCOMPARE(commands.contains("at+cpin=" + pin.toLatin1()), button == "pushButton_ok_pin_class");
+
+        test_class *r = w->test_report;
+        QVERIFY(r->isVisible());
+        if (message.isEmpty()) {
+            QCOMPARE(r->sim_record(1)->registration, QStringLiteral("Home"));
+            QCOMPARE(r->sim_record(2)->server1_connected, QStringLiteral("OK"));
+        } else {
+            QCOMPARE(driver.seen().last().text(QStringLiteral("label_warning")), message);
+            QVERIFY(!commands.contains("at+creg?"));
+            QVERIFY(r->sim_record(1)->registration.isEmpty());
+        }
+        QVERIFY(!w->connected());
+    }
+
+    void serverModeRunsBothSims()
+    {
+        ui()->comboBox_work_mode->setCurrentIndex(1);
+        ui()->spinBox_incoming_port->setValue(7000);
+        ui()->checkBox_monitoring_by_uFN_brindoval->setChecked(true);
+        ui()->lineEdit_ip_server1_monitoring->setText(QStringLiteral("5.6.7.8"));
+        ui()->spinBox_port_server1_monitoring->setValue(6000);
+        ui()->checkBox_server_ip_port_ping1->setChecked(true);
+        ui()->lineEdit_ip_server_ping_1->setText(QStringLiteral("9.9.9.9"));
+        ui()->spinBox_port_server_ping_1->setValue(80);
+        // With monitoring on, connection check 2 is recorded but not run.
+        ui()->checkBox_server_ip_port_ping2->setChecked(true);
+        ui()->lineEdit_ip_server_ping_2->setText(QStringLiteral("8.8.8.8"));
+
+        ModalDriver driver;
+        int maximum = 0;
+        after_read(driver)
+            .click(QStringLiteral("pushButton_OK_enter_gprs_pass"))
+            .click(QStringLiteral("pushButton_close_com_class"))
+            .then(restart_with(1))
+            .then([&](QWidget *dialog) {
+                maximum = w->test_progress_max();
+                restart_with(2)(dialog);
+            });
+        start();
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(maximum, 253);
+
+        test_class *r = w->test_report;
+        for (int sim = 1; sim <= 2; ++sim) {
+            const sim_state_record &s = *r->sim_record(sim);
+            QCOMPARE(s.work_mode, QStringLiteral("SERVER"));
+            QCOMPARE(s.incoming_port, QStringLiteral("7000"));
+            QCOMPARE(s.local_ip, QStringLiteral("10.20.30.40"));
+            QCOMPARE(s.monitoring_address, QStringLiteral("5.6.7.8:6000"));
+            QCOMPARE(s.monitoring_connected, QStringLiteral("OK"));
+            QCOMPARE(s.monitoring_send_time, QStringLiteral("14.05.59"));
+            QCOMPARE(s.ping1_address, QStringLiteral("9.9.9.9:80"));
+            QCOMPARE(s.ping1_connected, QStringLiteral("OK"));
+            QVERIFY(s.ping2_enabled);
+            QVERIFY(s.ping2_address.isEmpty());
+            QVERIFY(s.ping2_connected.isEmpty());
+            QVERIFY(s.server1_connected.isEmpty());
+        }
+        QCOMPARE(module->messages.size(), 2);
+        for (const QByteArray &message : module->messages)
+            QVERIFY2(message.endsWith(",MOD=SRV,IP=10.20.30.40,PORT=7000,TEST,"), message.constData());
+        QCOMPARE(module->work_mode, QByteArray("at$server"));
+        QVERIFY(r->isVisible());
+        QVERIFY(!w->connected());
+    }
+
+    void serviceModeDuringTheTestKeepsTheLink()
+    {
+        ModalDriver driver;
+        bool linked_at_second_prompt = false;
+        after_read(driver)
+            .click(QStringLiteral("pushButton_close_com_class"))
+            // The device restarts into its service mode before its banner.
+            .then([this](QWidget *) { device->send_raw("\r\nSERVICE MODE:\r\n"); })
+            .then([&](QWidget *dialog) {
+                linked_at_second_prompt = w->connected();
+                restart_with(1)(dialog);
+            })
+            .then(restart_with(2));
+        start();
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QCOMPARE(driver.pending(), 0);
+        // The prompt for the same tray once more, and the link still up.
+        QCOMPARE(driver.seen().at(3).className, QStringLiteral("sim_in_class"));
+        QVERIFY(driver.seen().at(3).texts.values().join(' ').contains("tray 2"));
+        QVERIFY(linked_at_second_prompt);
+
+        test_class *r = w->test_report;
+        QCOMPARE(r->work_sim, 1);
+        QCOMPARE(r->sim_record(1)->server1_connected, QStringLiteral("OK"));
+        QCOMPARE(r->sim_record(2)->server1_connected, QStringLiteral("OK"));
+        QCOMPARE(module->work_mode, QByteArray("at$client"));
         QVERIFY(!w->connected());
     }
 
