@@ -95,8 +95,8 @@ bool MainVEK::run_test()
     progress_start();
     exchange_progress(false, 0);
 
-    // The terminal's port choice comes with the terminal on the second port;
-    // until then the test runs with the port as the user left it.
+    // The data-transfer check needs the second port: the user may open one now.
+    choose_test_port();
     test_report->com_connected = com_connected;
     if (com_connected)
         test_report->com_port_name = ui->comboBox_com_port->currentText();
@@ -118,11 +118,8 @@ bool MainVEK::run_test()
     if (!module_verbose_errors())
         return true;
     exchange_progress(false, 0);
-    if (com_connected) {
-        // The data-transfer probe needs the terminal on the second port,
-        // which is not part of the program yet: the transfer counts as failed.
-        test_report->data_transfer = QStringLiteral("ERROR");
-    }
+    if (com_connected)
+        test_report->data_transfer = probe_module() ? QStringLiteral("OK") : QStringLiteral("ERROR");
 
     exchange_progress(true, 1);
     if (!test_sim(reported))
@@ -152,8 +149,10 @@ bool MainVEK::prepare_test()
     for (int k = 0; k < 10; ++k)
         set_test_step_count(k, weights[k]);
 
-    // The device read of all settings goes here (read_devce_menu, with its own
-    // progress and messages; its failure fails the preparation silently).
+    // The test checks what the device itself holds. The read shows its own
+    // progress and messages, so its failure needs no further one here.
+    if (!read_devce_menu())
+        return false;
 
     copy_names_to_report();
     const int mode = ui->comboBox_work_mode->currentIndex();
