@@ -189,3 +189,13 @@ bool has_control_characters(const QString &text)
     }
     return false;
 }
+
+bool has_control_characters(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            return true;
+    }
+    return false;
+}

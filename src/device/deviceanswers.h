@@ -40,3 +40,4 @@ QByteArray device_bytes(const QString &text);
 // True when the text holds a control character, which would change the
 // framing of a command that carries it.
 bool has_control_characters(const QString &text);
+bool has_control_characters(const QByteArray &bytes);

@@ -3,6 +3,7 @@
 // (versions, IMEI, GPRS login). Also the port-scan tick, which keeps looking
 // for a device while none is linked and watches the linked port, and the
 // GPRS-login write of the device page.
+#include "app/defaultsettings.h"
 #include "app/mainvek.h"
 
 #include <QComboBox>
@@ -24,7 +25,6 @@
 namespace {
 
 // The service code that the login tries first: four decimal digits.
-const char kDefaultCode[] = "0839";
 
 } // namespace
 
@@ -215,7 +215,7 @@ bool MainVEK::service_login()
         return find_in_buffer(answer, int(sizeof answer), "OK\r\n", &end, 0) != 1 ? 1 : 0;
     };
 
-    const int first = attempt(QByteArrayLiteral("at$pas=") + kDefaultCode + '\r');
+    const int first = attempt(QByteArrayLiteral("at$pas=") + DefaultSettings::kDefaultCode + '\r');
     if (first < 0)
         return false;
     if (first > 0) {

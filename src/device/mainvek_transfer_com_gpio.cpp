@@ -12,36 +12,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCodec>
 
 #include <climits>
 #include <cstring>
 
 #include "device/commandtext.h"
+#include "device/deviceanswers.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
 
 const char *const Ok = "OK\r\n";
-
-// Command texts are 8-bit strings in the program's code page.
-QTextCodec *command_codec()
-{
-    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1251");
-    return codec;
-}
-
-QByteArray to_command(const QString &text)
-{
-    QTextCodec *codec = command_codec();
-    return codec ? codec->fromUnicode(text) : text.toLatin1();
-}
-
-QString from_device(const QByteArray &bytes)
-{
-    QTextCodec *codec = command_codec();
-    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
-}
 
 // Sends a setting and waits for its confirmation. A command the link refuses
 // (a line break inside) or one that would be cut short by a NUL fails.
@@ -151,13 +132,13 @@ QByteArray function_code(const QComboBox *box)
 {
     const QString text = box->currentText();
     const int colon = text.indexOf(QLatin1Char(':'));
-    return to_command(colon < 0 ? text : text.left(colon));
+    return device_bytes(colon < 0 ? text : text.left(colon));
 }
 
 // Selects the first item whose text equals `value`; no match keeps the choice.
 void select_item_text(QComboBox *box, const QByteArray &value)
 {
-    const int index = box->findText(from_device(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = box->findText(device_text(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         box->setCurrentIndex(index);
 }
@@ -169,7 +150,7 @@ void set_read_function(QComboBox *box, const char *none, const QByteArray &text)
 {
     box->clear();
     box->addItem(tr_text(none));
-    box->addItem(from_device(text));
+    box->addItem(device_text(text));
     box->setCurrentIndex(1);
 }
 
@@ -372,9 +353,9 @@ bool read_adc_value(const Answer &answer, const char *label, int *value)
 bool MainVEK::write_step_com()
 {
     QByteArray commands[6];
-    commands[0] = "at$com baud rate=" + to_command(ui->comboBox_baud_rate->currentText()) + "\r";
-    commands[1] = "at$com data bits=" + to_command(ui->comboBox_data_bits->currentText()) + "\r";
-    commands[2] = "at$com stop bits=" + to_command(ui->comboBox_stop_bits->currentText()) + "\r";
+    commands[0] = "at$com baud rate=" + device_bytes(ui->comboBox_baud_rate->currentText()) + "\r";
+    commands[1] = "at$com data bits=" + device_bytes(ui->comboBox_data_bits->currentText()) + "\r";
+    commands[2] = "at$com stop bits=" + device_bytes(ui->comboBox_stop_bits->currentText()) + "\r";
 
     static const char *const parity[] = {"none\r", "odd\r", "even\r"};
     int index = ui->comboBox_parity->currentIndex();
@@ -560,19 +541,19 @@ bool MainVEK::write_step_gpio()
 
     for (const GpioWidgets *g : {&g1, &g2}) {
         if (g->input_function->currentText().contains(QLatin1String("15:")) && g->direction->currentIndex() == 0
-            && !confirmed(this, "at$count" + g->number + " t=" + to_command(g->count->text()) + "\r", 1000))
+            && !confirmed(this, "at$count" + g->number + " t=" + device_bytes(g->count->text()) + "\r", 1000))
             return false;
     }
 
     // The form counts the data-absence time in seconds, the device in milliseconds.
     for (const GpioWidgets *g : {&g1, &g2}) {
         if (g->output_function->currentText().contains(QLatin1String("6:")) && g->direction->currentIndex() == 1
-            && !confirmed(this, "at$gpio" + g->number + "=absence time=" + to_command(g->active_channel->text()) + "000\r",
+            && !confirmed(this, "at$gpio" + g->number + "=absence time=" + device_bytes(g->active_channel->text()) + "000\r",
                           1000))
             return false;
     }
     if (ui->comboBox_setting_for_output_gpio3->currentText().contains(QLatin1String("6:"))
-        && !confirmed(this, "at$gpio3=absence time=" + to_command(ui->spinBox_active_channel_gpio3->text()) + "000\r",
+        && !confirmed(this, "at$gpio3=absence time=" + device_bytes(ui->spinBox_active_channel_gpio3->text()) + "000\r",
                       1000))
         return false;
 

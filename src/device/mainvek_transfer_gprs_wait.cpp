@@ -13,12 +13,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCodec>
 #include <QTimeEdit>
 
 #include <cstring>
 
 #include "device/commandtext.h"
+#include "device/deviceanswers.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -28,42 +28,9 @@ constexpr int kCommandMsec = 1000;
 constexpr int kPasswordPauseMsec = 200;
 constexpr int kMaxGroup = 14;
 
-// The device speaks 8-bit text in the Windows Cyrillic code page.
-QTextCodec *device_codec()
-{
-    return QTextCodec::codecForName("Windows-1251");
-}
-
-QByteArray to_device(const QString &text)
-{
-    if (QTextCodec *codec = device_codec())
-        return codec->fromUnicode(text);
-    return text.toLatin1();
-}
-
-QString from_device(const QByteArray &bytes)
-{
-    if (QTextCodec *codec = device_codec())
-        return codec->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
-}
-
 QByteArray number(int value)
 {
     return int_text(value).toLatin1();
-}
-
-// A text typed by the user goes into a command as it is; a control character
-// in it (a line end, a NUL, an escape) could end the command early or be
-// taken by the device as something else, so such a text is not sent.
-bool is_plain_text(const QByteArray &text)
-{
-    for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f)
-            return false;
-    }
-    return true;
 }
 
 // Sends one setting command and waits for its confirmation. A command that
@@ -80,7 +47,9 @@ bool send_confirmed(MainVEK &w, const QByteArray &command)
 // A command with a user's text in it: refused unless the text is plain.
 bool send_with_text(MainVEK &w, const QByteArray &head, const QByteArray &text, const QByteArray &tail)
 {
-    if (!is_plain_text(text))
+    // A control character (a line end, a NUL, an escape) could end the
+    // command early or be taken by the device as something else.
+    if (has_control_characters(text))
         return false;
     return send_confirmed(w, head + text + tail);
 }
@@ -410,7 +379,7 @@ bool MainVEK::write_step_gprs()
         return true;
 
     // The "$" sequences of the ID text are expanded by the device.
-    if (!send_with_text(*this, "at$id text=", to_device(ui->lineEdit_correct_start_log->text()), "\r"))
+    if (!send_with_text(*this, "at$id text=", device_bytes(ui->lineEdit_correct_start_log->text()), "\r"))
         return false;
     if (!ui->checkBox_servers_message->isChecked())
         return send_confirmed(*this, "at$wait answer off\r");
@@ -421,7 +390,7 @@ bool MainVEK::write_step_gprs()
         if (!send_confirmed(*this, "at$any text\r"))
             return false;
     } else {
-        if (!send_with_text(*this, "at$server text=", to_device(ui->lineEdit_servers_message->text()), "\r"))
+        if (!send_with_text(*this, "at$server text=", device_bytes(ui->lineEdit_servers_message->text()), "\r"))
             return false;
         if (!send_confirmed(*this, "at$custom text\r"))
             return false;
@@ -433,7 +402,7 @@ bool MainVEK::write_gprs_password()
 {
     if (ui->radioButton_gprs_pas_const->isChecked())
         return true; // the device keeps its password
-    if (!send_with_text(*this, "at$new gprs password=", to_device(ui->lineEdit_gprs_password->text()), "\r"))
+    if (!send_with_text(*this, "at$new gprs password=", device_bytes(ui->lineEdit_gprs_password->text()), "\r"))
         return false;
     delay(kPasswordPauseMsec);
     return true;
@@ -534,7 +503,7 @@ bool MainVEK::read_gprs_settings()
     int start = label_end(answer, size, "ID text=");
     if (start < 0)
         return false;
-    ui->lineEdit_correct_start_log->setText(from_device(value_to_cr(answer, size, start)));
+    ui->lineEdit_correct_start_log->setText(device_text(value_to_cr(answer, size, start)));
     ui->lineEdit_servers_message->clear();
 
     if (!ask(*this, "at$server text?\r", answer, size))
@@ -542,7 +511,7 @@ bool MainVEK::read_gprs_settings()
     start = label_end(answer, size, "Server text=");
     if (start < 0)
         return false;
-    ui->lineEdit_servers_message->setText(from_device(value_to_cr(answer, size, start)));
+    ui->lineEdit_servers_message->setText(device_text(value_to_cr(answer, size, start)));
 
     if (!ask(*this, "at$answer settings?\r", answer, size))
         return false;
@@ -625,7 +594,7 @@ bool MainVEK::write_wait_schedule()
         return send_confirmed(*this, "at$wait word off\r");
     // Any byte may be part of the word except those that would end or cut the
     // command; such a word is not sent and the code word stays as it was.
-    const QByteArray word = unescape_code_word(to_device(ui->lineEdit_code_word->text()));
+    const QByteArray word = unescape_code_word(device_bytes(ui->lineEdit_code_word->text()));
     if (word.contains('\0') || word.contains('\r') || word.contains('\n'))
         return false;
     if (!send_confirmed(*this, "at$wait word on\r"))

@@ -7,6 +7,7 @@
 // server mode (work mode 1) the device accepts remote clients instead; the
 // connection checks, the monitoring by a uFN-Brindoval server (slot 1), the
 // SMS on an IP change and the remote-client rules belong to that mode.
+#include "app/defaultsettings.h"
 #include "app/mainvek.h"
 
 #include <QCheckBox>
@@ -15,59 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTextCodec>
 
 #include <climits>
 #include <cstring>
 
 #include "device/commandtext.h"
+#include "device/deviceanswers.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
 
-// Targets a connection check falls back to when it is switched on without an
-// address: a public web server and a public DNS resolver.
-constexpr char kCheckHost1[] = "www.google.com";
-constexpr int kCheckPort1 = 80;
-constexpr char kCheckHost2[] = "8.8.8.8";
-constexpr int kCheckPort2 = 53;
-
 const char kOk[] = "OK\r\n";
 constexpr int kCommandMsec = 1000;
 constexpr int kPauseMsec = 200;
-
-// The device speaks 8-bit text in the Windows Cyrillic code page.
-QTextCodec *device_codec()
-{
-    return QTextCodec::codecForName("Windows-1251");
-}
-
-QByteArray to_device(const QString &text)
-{
-    if (QTextCodec *codec = device_codec())
-        return codec->fromUnicode(text);
-    return text.toLatin1();
-}
-
-QString from_device(const QByteArray &bytes)
-{
-    if (QTextCodec *codec = device_codec())
-        return codec->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
-}
-
-// Text typed by the user goes into a command as it is; a control character
-// in it (a line end, a NUL, an escape) could end the command early or be
-// taken by the device as something else, so such a text is not sent.
-bool is_plain_text(const QByteArray &text)
-{
-    for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f)
-            return false;
-    }
-    return true;
-}
 
 QByteArray on_off_field(bool on)
 {
@@ -93,7 +54,9 @@ bool send_confirmed(MainVEK &w, const QByteArray &command)
 // A command with a user's text in it: refused unless the text is plain.
 bool send_with_text(MainVEK &w, const QByteArray &head, const QByteArray &text, const QByteArray &tail)
 {
-    if (!is_plain_text(text))
+    // A control character (a line end, a NUL, an escape) could end the
+    // command early or be taken by the device as something else.
+    if (has_control_characters(text))
         return false;
     return send_confirmed(w, head + text + tail);
 }
@@ -292,10 +255,10 @@ bool MainVEK::write_server(int n)
         return true;
 
     const QByteArray address_prefix = "at$server" + number(n) + " ip:port=";
-    if (!send_with_text(*this, address_prefix, to_device(address->text()), ":" + number(port->value()) + "\r"))
+    if (!send_with_text(*this, address_prefix, device_bytes(address->text()), ":" + number(port->value()) + "\r"))
         return false;
     if (reserve && reserve->isChecked()) {
-        if (!send_with_text(*this, reserve_prefix, to_device(reserve_address->text()),
+        if (!send_with_text(*this, reserve_prefix, device_bytes(reserve_address->text()),
                             ":" + number(reserve_port->value()) + "\r"))
             return false;
     }
@@ -342,9 +305,9 @@ bool MainVEK::write_connection_checks()
     };
     const Check checks[] = {
         {"at$check connect1", ui->checkBox_server_ip_port_ping1, ui->lineEdit_ip_server_ping_1,
-         ui->spinBox_port_server_ping_1, kCheckHost1, kCheckPort1},
+         ui->spinBox_port_server_ping_1, DefaultSettings::kPingTarget1, DefaultSettings::kPingPort1},
         {"at$check connect2", ui->checkBox_server_ip_port_ping2, ui->lineEdit_ip_server_ping_2,
-         ui->spinBox_port_server_ping_2, kCheckHost2, kCheckPort2},
+         ui->spinBox_port_server_ping_2, DefaultSettings::kPingTarget2, DefaultSettings::kPingPort2},
     };
     for (const Check &check : checks) {
         const QByteArray name(check.name);
@@ -359,7 +322,7 @@ bool MainVEK::write_connection_checks()
             check.address->setText(QLatin1String(check.default_host));
             check.port->setValue(check.default_port);
         }
-        if (!send_with_text(*this, name + " ip=", to_device(check.address->text()), "\r"))
+        if (!send_with_text(*this, name + " ip=", device_bytes(check.address->text()), "\r"))
             return false;
         if (!send_confirmed(*this, name + " port=" + number(check.port->value()) + "\r"))
             return false;
@@ -397,7 +360,7 @@ bool MainVEK::write_monitoring()
         return send_confirmed(*this, "at$ufn monitoring off\r");
     }
 
-    const QByteArray address_text = to_device(address->text());
+    const QByteArray address_text = device_bytes(address->text());
     const bool address_ok = address_text == "0.0.0.0"
         ? send_confirmed(*this, "at$server1 ip reset\r")
         : send_with_text(*this, "at$server1 ip=", address_text, "\r");
@@ -454,18 +417,18 @@ bool MainVEK::write_remote_client()
     case 1:
         if (!step("at$ufn protocol connect\r"))
             return false;
-        if (!step_text("at$remote password=", to_device(ui->lineEdit_remote_GPRS_password->text())))
+        if (!step_text("at$remote password=", device_bytes(ui->lineEdit_remote_GPRS_password->text())))
             return false;
         if (ui->checkBox_GPRS_login_remote_client->isChecked())
             return step("at$login check on\r")
-                && step_text("at$remote login=", to_device(ui->lineEdit_remote_GPRS_login->text()));
+                && step_text("at$remote login=", device_bytes(ui->lineEdit_remote_GPRS_login->text()));
         return step("at$login check off\r");
     default: {
         if (!step("at$ip connect\r"))
             return false;
         QString ip = ui->lineEdit_ip_remote_client->text();
         ip.remove(QLatin1Char(' '));
-        return step_text("at$remote ip=", to_device(ip));
+        return step_text("at$remote ip=", device_bytes(ip));
     }
     }
 }
@@ -579,7 +542,7 @@ bool MainVEK::read_server_address(int n)
         port = digits_to_int(port_text.constData());
     }
 
-    const QString address_text = from_device(address);
+    const QString address_text = device_text(address);
     for (QLineEdit *edit : qAsConst(addresses))
         edit->setText(address_text);
     for (QSpinBox *spin : qAsConst(ports))
@@ -636,7 +599,7 @@ bool MainVEK::read_tcp_check_settings()
         const int colon = value.indexOf(':');
         const QByteArray address = colon >= 0 ? value.left(colon) : value;
         const QByteArray port = colon >= 0 ? value.mid(colon + 1) : QByteArray();
-        check.address->setText(from_device(address));
+        check.address->setText(device_text(address));
         check.port->setValue(digits_to_int(port.constData()));
         return true;
     };
@@ -707,7 +670,7 @@ bool MainVEK::read_remote_client()
         const int start = label_end(answer, size, label);
         if (start < 0)
             return false;
-        *out = from_device(value_to_cr(answer, size, start));
+        *out = device_text(value_to_cr(answer, size, start));
         return true;
     };
 

@@ -1,6 +1,7 @@
 // The device self-test: the Start/Stop button, the preparation from the
 // device's settings, the order of the steps with the progress bar, and the
 // registration and signal checks of each SIM card.
+#include "app/defaultsettings.h"
 #include "app/mainvek.h"
 
 #include <QCheckBox>
@@ -208,7 +209,7 @@ bool MainVEK::prepare_test()
 
     if (ui->checkBox_monitoring_by_uFN_brindoval->isChecked() || ui->checkBox_server1_uFN->isChecked()) {
         if (gprs_pwd->password.isEmpty())
-            gprs_pwd->password = QStringLiteral("0839");
+            gprs_pwd->password = QLatin1String(DefaultSettings::kDefaultCode);
         gprs_pwd->ask_password();
         if (!gprs_pwd->done)
             return false;
