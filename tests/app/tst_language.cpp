@@ -147,6 +147,25 @@ private slots:
         }
     }
 
+    void runningPortAndLogKeepTheirCaptions()
+    {
+        MainVEK w;
+        w.translations_dir = builtTranslations();
+        Ui_MainVEK *ui = w.form();
+        ui->pushButton_com_connect->setChecked(true);
+        ui->pushButton_com_connect->setText("Disconnect");
+        ui->pushButton_start_log->setChecked(true);
+        ui->pushButton_start_log->setText("Stop log");
+        choose(w, 0);
+        QCOMPARE(ui->pushButton_com_connect->text(), QString("Disconnect"));
+        QCOMPARE(ui->pushButton_start_log->text(), QString("Stop log"));
+        ui->pushButton_com_connect->setChecked(false);
+        ui->pushButton_start_log->setChecked(false);
+        choose(w, 0);
+        QCOMPARE(ui->pushButton_com_connect->text(), QString("Connect"));
+        QCOMPARE(ui->pushButton_start_log->text(), QString("Start log"));
+    }
+
     void withoutTranslationEnglishStays()
     {
         MainVEK w;
