@@ -22,6 +22,7 @@
 
 #include "device/commandtext.h"
 #include "device/deviceanswers.h"
+#include "device/transferhelpers.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -38,27 +39,6 @@ QByteArray on_off_field(bool on)
 QByteArray number(int value)
 {
     return int_text(value).toLatin1();
-}
-
-// Sends one setting command and waits for its confirmation. A command that
-// the link refuses (a line break or NUL in its body) counts as not confirmed.
-bool send_confirmed(MainVEK &w, const QByteArray &command)
-{
-    if (command.contains('\0'))
-        return false;
-    if (!w.send_command(command.constData()))
-        return false;
-    return w.expect(kCommandMsec, kOk);
-}
-
-// A command with a user's text in it: refused unless the text is plain.
-bool send_with_text(MainVEK &w, const QByteArray &head, const QByteArray &text, const QByteArray &tail)
-{
-    // A control character (a line end, a NUL, an escape) could end the
-    // command early or be taken by the device as something else.
-    if (has_control_characters(text))
-        return false;
-    return send_confirmed(w, head + text + tail);
 }
 
 // Sends a query and copies its answer into `buffer` (size + 1 bytes, zeroed
