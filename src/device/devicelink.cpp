@@ -163,6 +163,7 @@ bool DeviceLink::send_command(const QByteArray &command)
     if (!command_is_safe(command))
         return false;
     m_ring.set_answer_start(m_ring.write_index());
+    m_sent_position = m_ring.position();
     if (!command.isEmpty())
         port_write(command.constData(), command.size());
     return true;
@@ -172,6 +173,7 @@ bool DeviceLink::port_write(const char *data, qint64 length)
 {
     if (!m_connected || !m_port_open || !m_port->isOpen() || !data || length <= 0)
         return false;
+    m_sent_position = m_ring.position();
     const qint64 written = m_port->write(data, length);
     m_port->flush();
     return written == length;
@@ -184,19 +186,19 @@ int DeviceLink::find_in_ring(const char *pattern, int *end, int from, int to, bo
     return m_ring.find(pattern, end, from, to, fold);
 }
 
-int DeviceLink::search_pass(const char *pattern, int from, bool fold) const
+qint64 DeviceLink::answer_floor(int from) const
 {
-    int end = 0;
-    return m_ring.find(pattern, &end, from, m_ring.write_index(), fold);
+    return qMax(m_ring.position_of(from), m_sent_position);
 }
 
 int DeviceLink::wait_for(const char *pattern, int from, int msec)
 {
     Wait wait(this, msec);
+    ReceiveRing::Search search = ReceiveRing::start_search(pattern, answer_floor(from), true);
     int result = 1;
     for (;;) {
         usb_port_data();
-        result = search_pass(pattern, from, true);
+        result = m_ring.resume(search);
         if (result == 0 || wait.expired || wait.dropped || m_quitting)
             break;
         wait.sleep();
@@ -212,33 +214,63 @@ bool DeviceLink::expect(int msec, const char *pattern)
 int DeviceLink::query(int msec, char *dst, int size, int from, const char *pattern)
 {
     const int result = wait_for(pattern, from, msec);
-    m_ring.read_new_bytes(dst, size, from, true);
+    read_new_bytes(dst, size, from, true);
     return result;
 }
 
 qint64 DeviceLink::read_new_bytes(char *dst, qint64 size, int from, bool use_from)
 {
-    return m_ring.read_new_bytes(dst, size, from, use_from);
+    return m_ring.copy_from_position(dst, size, answer_floor(use_from ? from : m_ring.answer_start()));
 }
 
 int DeviceLink::wait_either_answer(const char *first, const char *second, int from, int msec, int *which)
+{
+    return wait_either_from(first, second, answer_floor(from), msec, which);
+}
+
+qint64 DeviceLink::behind_echo(qint64 sent, const QByteArray &echo, int echo_length) const
+{
+    const qint64 arrived = m_ring.position() - sent;
+    if (sent < m_ring.oldest_position())
+        return sent + echo_length; // long gone: whatever it was, it is behind us
+    for (qint64 i = 0; i < arrived && i < echo.size(); ++i) {
+        if (m_ring.at(int((sent + i) % ReceiveRing::Size)) != echo.at(int(i)))
+            return sent; // no echo: the answer starts right away
+    }
+    return arrived >= echo.size() ? sent + echo_length : -1;
+}
+
+int DeviceLink::wait_either_from(const char *first, const char *second, qint64 start, int msec, int *which,
+                                 const QByteArray &echo, int echo_length)
 {
     int dummy = 0;
     if (!which)
         which = &dummy;
     *which = 0;
     Wait wait(this, msec);
+    ReceiveRing::Search first_search;
+    ReceiveRing::Search second_search;
+    bool started = false;
     // This wait does not run the receiver itself: one pass of the event loop
     // lets bytes that are waiting come in through the port's signal.
     QCoreApplication::processEvents();
     int result = 1;
     for (;;) {
-        if (search_pass(first, from, false) == 0) {
+        if (!started) {
+            const qint64 from = echo.isEmpty() ? start : behind_echo(start, echo, echo_length);
+            if (from >= 0) {
+                first_search = ReceiveRing::start_search(first, from, false);
+                second_search = ReceiveRing::start_search(second, from, false);
+                started = true;
+            }
+        }
+        // Both patterns are looked for in the same bytes, the first one first.
+        if (started && m_ring.resume(first_search) == 0) {
             *which = 1;
             result = 0;
             break;
         }
-        if (search_pass(second, from, false) == 0) {
+        if (started && m_ring.resume(second_search) == 0) {
             *which = 2;
             result = 0;
             break;
@@ -294,18 +326,23 @@ bool DeviceLink::send_expect_ok(const char *command, bool *failed, int msec, int
     bool dummy = true;
     if (!failed)
         failed = &dummy;
-    int s = m_ring.write_index();
     *failed = true;
     if (tries == 0)
         tries = 1;
     const int length = command ? int(qstrlen(command)) : 0;
+    // The module echoes what it receives: the echo of the command's text (all
+    // before its "\r") is skipped with the whole command, so a command whose
+    // text holds "OK" confirms nothing by itself.
+    QByteArray echo(command ? command : "");
+    if (echo.indexOf('\r') >= 0)
+        echo.truncate(echo.indexOf('\r'));
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (!send_command(command))
             return false;
-        // The search starts after the module's echo of the command.
-        s = ReceiveRing::wrap(s + length);
+        // The answer is looked for behind the echo of this send, never in
+        // what came before it.
         int which = 0;
-        wait_either_answer("OK\r", "ERROR\r", s, msec, &which);
+        wait_either_from("OK\r", "ERROR\r", m_sent_position, msec, &which, echo, length);
         if (which == 0) {
             emit warningRequested(tr_text("Error answer"));
             *failed = true;

@@ -78,6 +78,13 @@ public:
     bool port_write(const char *data, qint64 length);
 
     // Searching and waiting. 0 found, 1 not found.
+    //
+    // An answer counts only when all its bytes arrived after its command was
+    // written: the waits and the copies below never take a byte that was in
+    // the ring when the newest command before the wait went out, however
+    // often the ring has wrapped since. A start index is taken as lying at or
+    // before the write index; one that would reach further back starts at
+    // that command. Each wake of a wait looks only at the bytes that are new.
     int find_in_ring(const char *pattern, int *end, int from, int to, bool fold) const;
     int wait_for(const char *pattern, int from, int msec);
     bool expect(int msec, const char *pattern);
@@ -142,7 +149,17 @@ private:
     friend class Wait;
 
     void wake_waits();
-    int search_pass(const char *pattern, int from, bool fold) const;
+    // The position from which a wait or copy that names ring index `from`
+    // may take bytes.
+    qint64 answer_floor(int from) const;
+    // Waits for either pattern from position `start`; with an `echo` (the
+    // body of the command written at `start`), from behind that echo when the
+    // device echoes the command, else from `start` itself.
+    int wait_either_from(const char *first, const char *second, qint64 start, int msec, int *which,
+                         const QByteArray &echo = QByteArray(), int echo_length = 0);
+    // Where the answer behind an echo starts: -1 while the bytes that came so
+    // far may still be the echo.
+    qint64 behind_echo(qint64 sent, const QByteArray &echo, int echo_length) const;
 
     QSerialPort *m_port = nullptr;
     const PortLister *m_lister = nullptr;
@@ -155,6 +172,8 @@ private:
     bool m_in_receiver = false;
     int m_operations = 0;
     QVector<Wait *> m_waits;
+    // Ring position at the newest write to the device.
+    qint64 m_sent_position = 0;
 
     int m_test_progress = 0;
     int m_test_progress_max = 0;
