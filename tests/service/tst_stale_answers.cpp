@@ -1,0 +1,136 @@
+// The self-test's radio-module steps after the receive ring has wrapped: old
+// "OK" answers fill every index of the ring, and still only the module's
+// answer to each send decides. A module that refuses to open a service gets
+// the sends, the close and the long pause of an open that was refused; a
+// module that answers nothing gets "Error answer", and the report shows the
+// failure.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <memory>
+
+#include "app/mainvek.h"
+#include "device/receivering.h"
+#include "dialogs/test_class.h"
+#include "forms/ui_mainvek.h"
+#include "service/testrecords.h"
+#include "support/fakeportlister.h"
+#include "support/modaldriver.h"
+#include "support/simgroup_module.h"
+#include "support/simulatedvek.h"
+#include "support/testsupport.h"
+
+class TestStaleAnswers : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakePortLister> lister;
+    std::unique_ptr<SimulatedVek> device;
+    std::shared_ptr<SimModule> module;
+    std::unique_ptr<MainVEK> w;
+
+    // Ordinary module queries answered "OK" until the ring has wrapped.
+    void fill_ring()
+    {
+        const qint64 before = w->ring().position();
+        char answer[101];
+        while (w->ring().position() < before + 2 * ReceiveRing::Size) {
+            const int from = w->ring_write_index();
+            QVERIFY(w->send_command("at+csq\r\n"));
+            QCOMPARE(w->query(1000, answer, 100, from, "OK\r\n"), 0);
+        }
+        device->clear_log();
+    }
+
+    qint64 time_of(int index) const { return device->log().at(index).msec; }
+
+private slots:
+    void init()
+    {
+        lister.reset(new FakePortLister);
+        device.reset(new SimulatedVek);
+        QVERIFY(device->isValid());
+        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
+        device->set_echo(false); // the module group echoes module commands itself
+        device->set_answer_delay(1);
+        module = install_module_group(*device);
+        w.reset(new MainVEK(nullptr, lister.get()));
+        w->test_pause_percent = 1;
+        w->form()->lineEdit_ip_server1->setText(QStringLiteral("1.2.3.4"));
+        w->form()->spinBox_port_server1->setValue(5000);
+        w->port_name = QStringLiteral("COM7");
+        QVERIFY(w->open_device_port(w->port_name));
+        w->set_expect_service_mode(true);
+        w->test_report->clear_sim_record(1);
+        sim_state_record *record = w->test_report->sim_record(1);
+        QVERIFY(record);
+        record->work_mode = QStringLiteral("client");
+        record->server1_address = QStringLiteral("1.2.3.4:5000");
+        fill_ring();
+    }
+
+    void cleanup()
+    {
+        if (w)
+            w->set_expect_service_mode(false);
+        w.reset();
+        module.reset();
+        device.reset();
+        lister.reset();
+    }
+
+    // Three refused sends, the close, the pause of 20 s (scaled here), three
+    // more sends; the SIM's GPRS result is "ERROR".
+    void refusedOpenFollowsItsSequence()
+    {
+        device->handler = [](const QByteArray &command) {
+            if (command.startsWith("at^siso="))
+                return command + "\r\r\nERROR\r\n";
+            return QByteArray();
+        };
+        ModalDriver driver;
+        QVERIFY(!w->open_service(0, 1));
+        QVERIFY2(driver.seen().isEmpty(), "no warning: every send was answered");
+        const QList<QByteArray> expected = {"at^siso=0", "at^siso=0", "at^siso=0", "at^sisc=0",
+                                            "at^siso=0", "at^siso=0", "at^siso=0"};
+        QCOMPARE(device->commands(), expected);
+        // After the close: its own pause of 1 s and the pause of 20 s.
+        const qint64 pause = time_of(4) - time_of(3);
+        QVERIFY2(pause >= (1000 + 20000) * w->test_pause_percent / 100, qPrintable(QString::number(pause)));
+        QCOMPARE(w->test_report->sim_record(1)->gprs, QStringLiteral("ERROR"));
+        w->test_report->make_report();
+        QVERIFY(w->test_report->report_text().contains(QStringLiteral("GPRS: ERROR")));
+        w->test_report->hide();
+    }
+
+    // A module that answers nothing: "Error answer" after the time-out of the
+    // first send (30 s), no further sends, and the connection check fails.
+    void silentModuleFailsTheStep()
+    {
+        device->set_silent(true);
+        ModalDriver driver;
+        driver.click(QStringLiteral("pushButton_warning_close")).click(QStringLiteral("pushButton_warning_close"));
+        QString result = QStringLiteral("unset");
+        w->check_connection(0, 1, 0, result);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(driver.seen().at(0).text(QStringLiteral("label_warning")), QStringLiteral("Error answer"));
+        // One open and one close, each sent once: an unanswered command is not repeated.
+        QCOMPARE(device->commands(), (QList<QByteArray>{"at^siso=0", "at^sisc=0"}));
+        QVERIFY(time_of(1) - time_of(0) >= 30000);
+        QCOMPARE(result, QStringLiteral("ERROR"));
+        sim_state_record *record = w->test_report->sim_record(1);
+        QCOMPARE(record->gprs, QStringLiteral("ERROR"));
+        record->server1_connected = result;
+        w->test_report->make_report();
+        const QString report = w->test_report->report_text();
+        QVERIFY(report.contains(QStringLiteral("GPRS: ERROR")));
+        QVERIFY(report.contains(QStringLiteral("Connected= ERROR")));
+        QVERIFY(!report.contains(QStringLiteral("OK")));
+        w->test_report->hide();
+    }
+};
+
+VEK_TEST_MAIN(TestStaleAnswers)
+#include "tst_stale_answers.moc"
