@@ -572,6 +572,8 @@ public:
     bool probe_port(const QString &name);
     bool read_hardware_version();
     bool service_login();
+    void forget_declined_login();
+    bool login_declined_on(const QString &name) const;
     bool read_imei();
     bool read_gprs_login();
     bool write_gprs_login();
@@ -829,6 +831,9 @@ public:
     const PortLister *lister = nullptr;
     PortLister *owned_lister = nullptr;
     bool full_scan_pending = true;
+    // The port whose login the engineer cancelled: the port scan leaves it
+    // alone until it leaves the port list (the device was unplugged).
+    QString login_declined_port;
 
     // ---- Displayed device clock
     bool clock_valid = true;

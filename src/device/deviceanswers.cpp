@@ -119,16 +119,27 @@ bool parse_rtc_time_answer(const char *answer, int length, int &hours, int &minu
 {
     if (!answer || length < 8)
         return false;
-    const int h = digits_at(answer, length, 0, 2);
-    const int m = digits_at(answer, length, 3, 2);
-    const int s = digits_at(answer, length, 6, 2);
-    if (h < 0 || m < 0 || s < 0 || h > 23 || m > 59 || s > 59)
-        return false;
-    hours = h;
-    minutes = m;
-    seconds = s;
-    text = QByteArray(answer, 8);
-    return true;
+    // The time need not be the first thing in the answer: an echo of the
+    // command or a stray byte may come before it. The first "hh:mm:ss" with
+    // valid hours, minutes and seconds, not followed by a further digit, is
+    // the time; an answer without one has no time.
+    for (int at = 0; at + 8 <= length; ++at) {
+        if (answer[at + 2] != ':' || answer[at + 5] != ':')
+            continue;
+        const int h = digits_at(answer, length, at, 2);
+        const int m = digits_at(answer, length, at + 3, 2);
+        const int s = digits_at(answer, length, at + 6, 2);
+        if (h < 0 || m < 0 || s < 0 || h > 23 || m > 59 || s > 59)
+            continue;
+        if (at + 8 < length && is_digit(answer[at + 8]))
+            continue;
+        hours = h;
+        minutes = m;
+        seconds = s;
+        text = QByteArray(answer + at, 8);
+        return true;
+    }
+    return false;
 }
 
 bool parse_rtc_date_answer(const char *answer, int length, int &year, int &month, int &day)

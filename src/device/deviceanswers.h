@@ -22,7 +22,9 @@ bool parse_imei_answer(const char *answer, int length, QByteArray &imei);
 // The GPRS login after "GPRS login: ": 4 to 16 characters ended by CR or NUL.
 bool parse_gprs_login_answer(const char *answer, int length, QByteArray &login);
 
-// The time answer "hh:mm:ss..." of the RTC; `text` gets its first eight characters.
+// The time "hh:mm:ss" in the RTC's answer, wherever it starts (bytes such as
+// an echo may come before it); `text` gets its eight characters. False when
+// the answer holds no valid time.
 bool parse_rtc_time_answer(const char *answer, int length, int &hours, int &minutes, int &seconds,
                            QByteArray &text);
 

@@ -57,6 +57,7 @@ void MainVEK::check_port_present()
 void MainVEK::try_connect()
 {
     DeviceLink::Operation operation(link);
+    forget_declined_login();
     if (!full_scan_pending && connect_selected_port())
         return;
     scan_ports();
@@ -72,6 +73,8 @@ bool MainVEK::connect_selected_port()
     const QString name = listed_port_for(*lister, shown);
     if (name.isEmpty())
         return false;
+    if (login_declined_on(name))
+        return false;
     port_name = name;
     if (!open_device_port(port_name))
         return false;
@@ -81,6 +84,9 @@ bool MainVEK::connect_selected_port()
     }
     read_software_version();
     service_login();
+    // A cancelled login has dropped the link: nothing more to read.
+    if (!connected())
+        return false;
     read_device_clock();
     read_imei();
     read_gprs_login();
@@ -92,6 +98,7 @@ bool MainVEK::connect_selected_port()
 bool MainVEK::scan_ports()
 {
     DeviceLink::Operation operation(link);
+    forget_declined_login();
     port_list.clear();
     ui->comboBox_com_main->clear();
 
@@ -101,7 +108,7 @@ bool MainVEK::scan_ports()
     set_link_buttons(false);
 
     for (const PortRecord &record : present) {
-        if (!port_is_scan_candidate(record))
+        if (!port_is_scan_candidate(record) || login_declined_on(record.port_name))
             continue;
         if (probe_port(record.port_name)) {
             port_list.append(record.port_name);
@@ -120,6 +127,8 @@ bool MainVEK::scan_ports()
     if (!read_software_version())
         return false;
     service_login();
+    if (!connected())
+        return false;
     read_device_clock();
     read_imei();
     read_gprs_login();
@@ -230,13 +239,22 @@ bool MainVEK::service_login()
             return true;
     }
 
-    // Ask the user until the device takes a password or the link is gone
-    // (unplugging the device drops the link, which closes the prompt).
+    // Ask the user until the device takes a password, the user gives up, or
+    // the link is gone (unplugging the device drops the link, which closes
+    // the prompt).
     while (connected()) {
         password_enter->prepare();
         password_enter->exec();
         if (!connected())
             return false;
+        if (!password_enter->done) {
+            // Closed without an entry: an engineer without the password still
+            // gets the rest of the program. The device is let go, and the scan
+            // does not ask again until the device is plugged in anew.
+            login_declined_port = port_name;
+            disconnect_and_clear();
+            return false;
+        }
         const QByteArray command(password_enter->command,
                                  int(qstrnlen(password_enter->command, sizeof password_enter->command)));
         std::memset(answer, 0, sizeof answer);
@@ -250,6 +268,19 @@ bool MainVEK::service_login()
         warning->show_message(warning_class::page_warning, tr("Error pasword!"));
     }
     return false;
+}
+
+void MainVEK::forget_declined_login()
+{
+    // Gone from the list once: the next time the port is there, the device
+    // was plugged in anew and gets a new login.
+    if (!login_declined_port.isEmpty() && !lister->is_present(login_declined_port))
+        login_declined_port.clear();
+}
+
+bool MainVEK::login_declined_on(const QString &name) const
+{
+    return !login_declined_port.isEmpty() && name == login_declined_port;
 }
 
 bool MainVEK::read_imei()

@@ -5,8 +5,9 @@
 class Ui_password_enter_class;
 
 // Service-mode password prompt of the login. The login runs prepare(), exec()
-// and then sends whatever `command` holds: a run closed without an accepted
-// entry leaves the command of the previous run (empty before the first one).
+// and then sends what `command` holds when `done` says that OK accepted an
+// entry; a run closed without one (Escape, the close button) leaves `command`
+// as it was, and the login takes it as the user giving up.
 // The main window creates the one instance at construction and keeps it for
 // the program's lifetime.
 class password_enter_class : public QDialog
