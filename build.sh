@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # VEK Control: set up, build, and run the program or its tests.
-#   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build, run every test (no display needed)
+#   ./build.sh run       install what is missing, build the program, start it in build/run
+#   ./build.sh test      install what is missing, build, run every test (no display needed)
+#   ./build.sh sanitize  the same tests, built with AddressSanitizer and
+#                        UndefinedBehaviorSanitizer in build-sanitize
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,24 +22,50 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# build <build dir> [cmake build options...]
 build() {
+  local dir="$1"
+  shift
   install_missing
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE[@]}" >/dev/null
+  cmake --build "$dir" -j "$(nproc)" "$@"
 }
 
+run_tests() {
+  cd "$1"
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+}
+
+CONFIGURE=()
 case "${1:-}" in
   run)
-    build
-    exec ./build/vek-control
+    # The program needs a screen: say so now rather than after the build.
+    if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: the program needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set. (./build.sh test needs none.)" >&2
+      exit 1
+    fi
+    build build --target vek-control
+    # The program keeps lang.ini, file.ini and opr.ini in its working
+    # directory; build/run keeps them out of the checkout.
+    mkdir -p build/run
+    cd build/run
+    exec ../vek-control
     ;;
   test)
-    build
-    cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    build build
+    run_tests build
+    ;;
+  sanitize)
+    CONFIGURE=("-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+               "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+    build build-sanitize
+    # LeakSanitizer is off: Qt keeps some allocations until exit on purpose.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:${ASAN_OPTIONS:-}"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+    run_tests build-sanitize
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

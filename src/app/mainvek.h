@@ -736,8 +736,14 @@ public:
     // service 0) when the link is down or the test was stopped.
     bool test_link_check();
     // Tests shorten the self-test's fixed pauses with this; answer time-outs
-    // keep their length.
-    int test_pause_percent = 100;
+    // keep their length. It reads and sets the link engine's pause scale
+    // (DeviceLink::set_pause_percent), which the firmware upgrade follows too.
+    struct PausePercent
+    {
+        MainVEK *window;
+        PausePercent &operator=(int percent);
+        operator int() const;
+    } test_pause_percent{this};
 private slots:
     void on_pushButton_start_test_clicked(bool checked);
 public:

@@ -94,6 +94,17 @@ public:
     bool wait_while_connected(int msec);
     void delay(int msec);
     void drain_and_reset();
+
+    // The fixed pauses of the self-test and the firmware upgrade (not the
+    // answer time-outs) last this percentage of their length: 100 in the
+    // program; tests shorten them with it.
+    void set_pause_percent(int percent) { m_pause_percent = qMax(0, percent); }
+    int pause_percent() const { return m_pause_percent; }
+    int scaled_pause(int msec) const { return qMax(0, int(qint64(msec) * m_pause_percent / 100)); }
+    // delay() and wait_while_connected() for such a pause.
+    void pause(int msec) { delay(scaled_pause(msec)); }
+    bool pause_while_connected(int msec) { return wait_while_connected(scaled_pause(msec)); }
+
     bool send_expect_ok(const char *command, bool *failed, int msec, int tries);
     // An on/off line of a query answer (the caller has sent the query and
     // passes the write index taken before it).
@@ -171,6 +182,7 @@ private:
     bool m_quitting = false;
     bool m_in_receiver = false;
     int m_operations = 0;
+    int m_pause_percent = 100;
     QVector<Wait *> m_waits;
     // Ring position at the newest write to the device.
     qint64 m_sent_position = 0;

@@ -122,6 +122,14 @@ bool MainVEK::wait_while_connected(int msec) { return link->wait_while_connected
 void MainVEK::delay(int msec) { link->delay(msec); }
 void MainVEK::drain_and_reset() { link->drain_and_reset(); }
 
+MainVEK::PausePercent &MainVEK::PausePercent::operator=(int percent)
+{
+    window->link->set_pause_percent(percent);
+    return *this;
+}
+
+MainVEK::PausePercent::operator int() const { return window->link->pause_percent(); }
+
 bool MainVEK::send_expect_ok(const char *command, bool *failed, int msec, int tries)
 {
     return link->send_expect_ok(command, failed, msec, tries);

@@ -1,6 +1,14 @@
 #include "device/portlister.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QSerialPortInfo>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -36,7 +44,70 @@ bool PortLister::is_present(const QString &port_name) const
     return false;
 }
 
+SystemPortLister::SystemPortLister(const QString &device_dir, int settle_msec)
+    : m_settle_msec(settle_msec)
+{
+#ifdef Q_OS_LINUX
+    m_watch_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watch_fd >= 0
+        && ::inotify_add_watch(m_watch_fd, QFile::encodeName(device_dir).constData(),
+                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB)
+               < 0) {
+        ::close(m_watch_fd);
+        m_watch_fd = -1;
+    }
+#else
+    Q_UNUSED(device_dir)
+#endif
+}
+
+SystemPortLister::~SystemPortLister()
+{
+#ifdef Q_OS_LINUX
+    if (m_watch_fd >= 0)
+        ::close(m_watch_fd);
+#endif
+}
+
+bool SystemPortLister::device_dir_changed() const
+{
+#ifdef Q_OS_LINUX
+    // Read without waiting: any event at all (an overflow included) counts.
+    bool changed = false;
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_watch_fd, events, sizeof events);
+        if (n > 0) {
+            changed = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            changed = true; // the watch is broken: rather list again
+        break;
+    }
+    return changed;
+#else
+    return true;
+#endif
+}
+
 QList<PortRecord> SystemPortLister::ports() const
+{
+    if (m_watch_fd < 0)
+        return list_system_ports();
+    const qint64 now = QDeadlineTimer::current().deadline();
+    if (device_dir_changed())
+        m_relist_until = now + m_settle_msec;
+    if (!m_listed || now < m_relist_until) {
+        m_cache = list_system_ports();
+        m_listed = true;
+    }
+    return m_cache;
+}
+
+QList<PortRecord> SystemPortLister::list_system_ports() const
 {
     QList<PortRecord> list;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {

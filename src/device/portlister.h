@@ -30,11 +30,36 @@ public:
     bool is_present(const QString &port_name) const;
 };
 
-// The ports that the operating system reports.
+// The ports that the operating system reports. Asking the system is costly
+// (on Linux it reads the attributes of every tty of the machine), and the
+// port-scan tick asks every second; so on Linux the list is kept and asked
+// for again only after a change in the device folder (/dev): on every call
+// for `settle_msec` after it, while the device manager finishes the new
+// port's attributes. Where the folder cannot be watched, every call asks.
 class SystemPortLister : public PortLister
 {
 public:
+    explicit SystemPortLister(const QString &device_dir = QStringLiteral("/dev"), int settle_msec = 5000);
+    ~SystemPortLister() override;
+    SystemPortLister(const SystemPortLister &) = delete;
+    SystemPortLister &operator=(const SystemPortLister &) = delete;
+
     QList<PortRecord> ports() const override;
+    // True while the device folder is watched.
+    bool watching() const { return m_watch_fd >= 0; }
+
+protected:
+    // Asks the operating system.
+    virtual QList<PortRecord> list_system_ports() const;
+
+private:
+    bool device_dir_changed() const;
+
+    int m_watch_fd = -1;
+    int m_settle_msec;
+    mutable bool m_listed = false;
+    mutable qint64 m_relist_until = 0; // monotonic msec
+    mutable QList<PortRecord> m_cache;
 };
 
 // Whether a port name counts as a "COM" port. Outside Windows the ports are

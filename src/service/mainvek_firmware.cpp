@@ -13,7 +13,8 @@
 
 namespace {
 
-// Pauses and answer deadlines of the exchange with the loader.
+// Pauses and answer deadlines of the exchange with the loader (the pauses
+// follow the link engine's pause scale).
 const int kBootStartPause = 2000;
 const int kLoaderReadyPause = 1000;
 const int kRestartPause = 8000;
@@ -79,7 +80,7 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
         drain_and_reset();
         const int before = ring_write_index();
         send_command("at$boot start\r");
-        delay(kBootStartPause);
+        link->pause(kBootStartPause);
         if (ring_write_index() == before) {
             set_link_buttons(true);
             warning->show_message(warning_class::page_warning, tr("Device no answer"));
@@ -92,7 +93,7 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
         const firmware::BootReply reply = firmware::boot_start_reply(answer, int(sizeof answer));
 
         if (reply == firmware::BootReply::ready) {
-            delay(kLoaderReadyPause);
+            link->pause(kLoaderReadyPause);
             download_firmware();
             drain_and_reset();
             set_link_buttons(true);
@@ -109,13 +110,13 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
         ++restarts;
         disconnect_and_clear();
         com_scan_timer->stop();
-        delay(kRestartPause);
+        link->pause(kRestartPause);
         scan_ports();
         // The scan's connect enables the buttons; they stay locked until the
         // upgrade is over.
         set_link_buttons(false);
         com_scan_timer->start(kLinkedScanPeriod);
-        delay(kAfterRescanPause);
+        link->pause(kAfterRescanPause);
     }
 }
 
@@ -165,7 +166,7 @@ bool MainVEK::download_firmware()
     // The device restarts with its new firmware: find it again.
     disconnect_and_clear();
     com_scan_timer->stop();
-    delay(kReconnectPause);
+    link->pause(kReconnectPause);
     scan_ports();
     com_scan_timer->start(kLinkedScanPeriod);
     progress_bar->stop();

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "device/commandtext.h"
+#include "device/devicelink.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/pin_enter_class.h"
 #include "dialogs/test_class.h"
@@ -51,12 +52,12 @@ QString port_text(const QSpinBox *box)
 
 bool MainVEK::test_pause(int msec)
 {
-    return wait_while_connected(qMax(0, msec * test_pause_percent / 100));
+    return link->pause_while_connected(msec);
 }
 
 void MainVEK::test_delay(int msec)
 {
-    delay(qMax(0, msec * test_pause_percent / 100));
+    link->pause(msec);
 }
 
 bool MainVEK::module_verbose_errors()

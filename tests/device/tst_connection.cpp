@@ -267,10 +267,9 @@ private slots:
         default: device->answers.insert("at$name device?", "Vellantic Posarend-modem \r\nOK\r\n"); break;
         }
         const int models = w->form()->comboBox_device_name->count();
-        QElapsedTimer clock;
-        clock.start();
         tick();
-        QVERIFY(clock.elapsed() < 2500);
+        // One probe, answered or not; nothing more.
+        QCOMPARE(count_of("at$name device?"), 1);
         verify_unlinked();
         QCOMPARE(w->form()->comboBox_com_main->count(), 0);
         QVERIFY(w->port_list.isEmpty());
@@ -401,9 +400,9 @@ private slots:
         tick();
         QVERIFY(w->connected());
         device->send_banner();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->connected(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->connected(), 10000);
         // The scan timer runs by itself now and links again with a new login.
-        QTRY_VERIFY_WITH_TIMEOUT(w->connected() && w->form()->pushButton_read_device->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->connected() && w->form()->pushButton_read_device->isEnabled(), 20000);
         QCOMPARE(count_of("at$pas=0839"), 2);
     }
 

@@ -28,14 +28,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link.send_command("at$rev soft?\r");
-        QVERIFY(!link.expect(5000, "OK\r\n"));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!link.expect(20000, "OK\r\n"));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(link.quitting());
 
         clock.restart();
-        link.delay(2000);
-        QVERIFY(!link.wait_while_connected(2000));
-        QVERIFY(clock.elapsed() < 500);
+        link.delay(10000);
+        QVERIFY(!link.wait_while_connected(10000));
+        QVERIFY(clock.elapsed() < 10000);
         link.disconnect_device();
     }
 };

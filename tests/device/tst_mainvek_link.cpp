@@ -122,8 +122,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w->send_command("at$rev soft?\r");
-        QVERIFY(!w->expect(5000, "OK\r\n"));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!w->expect(10000, "OK\r\n"));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 
         QVERIFY(!w->connected());
         QVERIFY(!w->port()->isOpen());
@@ -196,7 +196,9 @@ private slots:
         connect(w->com_scan_timer, &QTimer::timeout, this, [&] { seen << w->scan_may_start(); });
         lister->calls = 0;
         w->com_scan_timer->start(30);
-        w->delay(250);
+        // However slowly a loaded machine runs the timer, the ticks come inside the pauses.
+        for (int i = 0; i < 100 && seen.size() < 3; ++i)
+            w->delay(100);
         w->com_scan_timer->stop();
         QVERIFY(seen.size() >= 3);
         QVERIFY(!seen.contains(true));

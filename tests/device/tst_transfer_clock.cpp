@@ -194,10 +194,9 @@ private slots:
         if (!date_answer.isNull())
             answer_with("at$rtc data?", date_answer);
         w->form()->dateEdit_current_main->setDate(QDate(2015, 3, 3));
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(!w->read_device_clock());
-        QVERIFY(clock.elapsed() < 1500);
+        // A failed time read ends the read: the date is not asked.
+        QCOMPARE(device->commands().size(), time_shown ? 2 : 1);
         if (!time_shown) {
             verify_clock_stopped();
             return;

@@ -270,6 +270,8 @@ private slots:
 
     void upgradeWithTheLoaderReady()
     {
+        // The pauses keep their length in the restart and page time-out tests.
+        w->link->set_pause_percent(10);
         loader->in_loader = true;
         const QByteArray image = test_image(1500);
         g_dialog_answer = write_file(QStringLiteral("vek.bin"), image);
@@ -389,6 +391,7 @@ private slots:
     void noLoaderReply()
     {
         QFETCH(bool, silent);
+        w->link->set_pause_percent(10);
         if (silent)
             device->set_silent(true);
         else

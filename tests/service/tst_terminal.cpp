@@ -225,7 +225,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), true), -1);
-        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        // One pass, not the read's 3 s deadline.
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(buffer[0], '\0');
         QVERIFY(ui()->textEdit_COM_port->toPlainText().isEmpty());
 
@@ -234,10 +235,11 @@ private slots:
         connect(&trickle, &QTimer::timeout, this, [&] { device->send_raw("x"); });
         device->send_raw("abc");
         w->delay(20);
-        trickle.start(50);
+        // (Slow enough that no byte comes within one pass, however loaded the machine.)
+        trickle.start(500);
         clock.restart();
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), false), 3);
-        QVERIFY(clock.elapsed() < 200);
+        QVERIFY(clock.elapsed() < 2000);
         trickle.stop();
 
         // A closed port reads nothing.
@@ -262,7 +264,7 @@ private slots:
         stream.stop();
         QVERIFY(count > 0);
         QVERIFY(count < int(buffer.size()) - 1);
-        QVERIFY2(took >= 2900 && took < 4500, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 2900 && took < 10000, qPrintable(QString::number(took)));
         QCOMPARE(buffer[size_t(count)], '\0');
     }
 

@@ -92,46 +92,62 @@ void SimulatedVek::on_readable()
             break; // EAGAIN, or EIO while nobody holds the terminal side
         if (m_echo && m_plugged && !m_silent)
             deliver(QByteArray(chunk, int(n))); // echoed as received, terminators included
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = chunk[i];
-            if (m_frame_left > 0) {
-                // Inside a loader page frame: its data may hold any byte.
-                m_line.append(c);
-                if (--m_frame_left == 0) {
-                    QByteArray frame = m_line;
-                    m_line.clear();
-                    m_after_cr = frame.endsWith('\r');
-                    if (m_after_cr)
-                        frame.chop(1);
-                    take_command(frame);
-                }
-                continue;
+        if (m_paced) {
+            if (m_pace_in.isEmpty()) {
+                m_pace_in_clock.start();
+                m_pace_in_done = 0;
             }
-            if (c == '\n' && m_after_cr) {
-                m_after_cr = false;
-                continue;
-            }
-            m_after_cr = false;
-            if (c == '\r' || c == '\n') {
-                m_after_cr = (c == '\r');
-                const QByteArray command = m_line;
+            m_pace_in.append(chunk, int(n));
+            if (!m_pace_timer->isActive())
+                m_pace_timer->start(1);
+            continue;
+        }
+        take_input(chunk, n);
+    }
+}
+
+void SimulatedVek::take_input(const char *chunk, qint64 n)
+{
+    m_bytes_taken += n;
+    for (qint64 i = 0; i < n; ++i) {
+        const char c = chunk[i];
+        if (m_frame_left > 0) {
+            // Inside a loader page frame: its data may hold any byte.
+            m_line.append(c);
+            if (--m_frame_left == 0) {
+                QByteArray frame = m_line;
                 m_line.clear();
-                take_command(command);
-            } else {
-                m_line.append(c);
-                // "$start$" and four length digits (values 0 to 9) begin a
-                // loader page frame: the page and "$end$\r" follow, taken whole.
-                if (m_line.size() == kFrameHeader && m_line.startsWith("$start$")) {
-                    int length = 0;
-                    bool digits = true;
-                    for (int k = 7; k < kFrameHeader; ++k) {
-                        const int digit = static_cast<unsigned char>(m_line.at(k));
-                        digits = digits && digit <= 9;
-                        length = length * 10 + digit;
-                    }
-                    if (digits)
-                        m_frame_left = length + kFrameTrailer;
+                m_after_cr = frame.endsWith('\r');
+                if (m_after_cr)
+                    frame.chop(1);
+                take_command(frame);
+            }
+            continue;
+        }
+        if (c == '\n' && m_after_cr) {
+            m_after_cr = false;
+            continue;
+        }
+        m_after_cr = false;
+        if (c == '\r' || c == '\n') {
+            m_after_cr = (c == '\r');
+            const QByteArray command = m_line;
+            m_line.clear();
+            take_command(command);
+        } else {
+            m_line.append(c);
+            // "$start$" and four length digits (values 0 to 9) begin a
+            // loader page frame: the page and "$end$\r" follow, taken whole.
+            if (m_line.size() == kFrameHeader && m_line.startsWith("$start$")) {
+                int length = 0;
+                bool digits = true;
+                for (int k = 7; k < kFrameHeader; ++k) {
+                    const int digit = static_cast<unsigned char>(m_line.at(k));
+                    digits = digits && digit <= 9;
+                    length = length * 10 + digit;
                 }
+                if (digits)
+                    m_frame_left = length + kFrameTrailer;
             }
         }
     }
@@ -226,6 +242,84 @@ void SimulatedVek::deliver(const QByteArray &bytes)
 {
     if (m_master < 0 || !m_plugged)
         return;
+    if (m_paced) {
+        if (m_pace_out.isEmpty()) {
+            m_pace_out_clock.start();
+            m_pace_out_done = 0;
+        }
+        m_pace_out.append(bytes);
+        if (!m_pace_timer->isActive())
+            m_pace_timer->start(1);
+        return;
+    }
+    write_out(bytes);
+}
+
+// ---- 9600-baud pacing --------------------------------------------------------
+
+void SimulatedVek::set_paced_9600(bool on)
+{
+    m_paced = on;
+    if (!m_pace_timer) {
+        // A line delivers in small bursts, as a USB serial adapter does.
+        m_pace_timer = new QTimer(this);
+        m_pace_timer->setInterval(1);
+        m_pace_timer->setTimerType(Qt::PreciseTimer);
+        connect(m_pace_timer, &QTimer::timeout, this, [this] { pace_tick(); });
+    }
+    if (!on)
+        pace_tick();
+}
+
+void SimulatedVek::pace_tick()
+{
+    // Each direction moves what its line has carried since it became busy.
+    const auto due = [this](QElapsedTimer &clock, qint64 &done, int queued) {
+        if (!m_paced)
+            return queued;
+        const qint64 carried = clock.nsecsElapsed() * kPacedBytesPerSecond / 1000000000;
+        const int now = int(qMin<qint64>(queued, carried - done));
+        done += now;
+        return qMax(0, now);
+    };
+    const int in = due(m_pace_in_clock, m_pace_in_done, m_pace_in.size());
+    if (in > 0) {
+        const QByteArray bytes = m_pace_in.left(in);
+        m_pace_in.remove(0, in);
+        take_input(bytes.constData(), bytes.size());
+    }
+    const int out = due(m_pace_out_clock, m_pace_out_done, m_pace_out.size());
+    if (out > 0) {
+        const QByteArray bytes = m_pace_out.left(out);
+        m_pace_out.remove(0, out);
+        if (m_plugged)
+            write_out(bytes);
+    }
+    // The next burst comes at the latest in 10 ms, and when the rest of a
+    // queue is due sooner, exactly then: an answer's last byte is not late.
+    int next = -1;
+    const auto plan = [&next](const QElapsedTimer &clock, qint64 done, int queued) {
+        if (queued == 0)
+            return;
+        const qint64 due_ns = (done + queued) * 1000000000 / kPacedBytesPerSecond - clock.nsecsElapsed();
+        const int msec = int(qBound<qint64>(1, (due_ns + 999999) / 1000000, 10));
+        next = next < 0 ? msec : qMin(next, msec);
+    };
+    plan(m_pace_in_clock, m_pace_in_done, m_pace_in.size());
+    plan(m_pace_out_clock, m_pace_out_done, m_pace_out.size());
+    if (!m_pace_timer)
+        return;
+    if (next < 0)
+        m_pace_timer->stop();
+    else
+        m_pace_timer->start(next);
+}
+
+// ---- end of 9600-baud pacing ---------------------------------------------------
+
+void SimulatedVek::write_out(const QByteArray &bytes)
+{
+    m_bytes_sent += bytes.size();
     const char *data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {

@@ -7,9 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QSocketNotifier;
+class QTimer;
 class FakePortLister;
 
 // A VEK device simulated in-process on a pseudo-terminal. The program opens
@@ -91,10 +93,37 @@ public:
     QList<QByteArray> commands() const;
     void clear_log() { m_log.clear(); }
 
+    // ---- 9600-baud pacing -------------------------------------------------
+    // Both directions at 960 bytes a second, as on a 9600-baud line (8N1):
+    // what the program writes is taken in no faster, and what the device
+    // sends goes out no faster. Off by default.
+    void set_paced_9600(bool on);
+    bool paced_9600() const { return m_paced; }
+    // Bytes taken in from the program and sent to it so far (any thread may read).
+    qint64 bytes_taken() const { return m_bytes_taken.load(); }
+    qint64 bytes_sent() const { return m_bytes_sent.load(); }
+
 signals:
     void commandReceived(const QByteArray &command);
 
 private:
+    void pace_tick();
+    void write_out(const QByteArray &bytes);
+    static constexpr int kPacedBytesPerSecond = 960;
+    bool m_paced = false;
+    QTimer *m_pace_timer = nullptr;
+    QByteArray m_pace_in;
+    QByteArray m_pace_out;
+    QElapsedTimer m_pace_in_clock;  // since the inbound line last became busy
+    QElapsedTimer m_pace_out_clock; // since the outbound line last became busy
+    qint64 m_pace_in_done = 0;
+    qint64 m_pace_out_done = 0;
+    std::atomic<qint64> m_bytes_taken{0};
+    std::atomic<qint64> m_bytes_sent{0};
+    // ---- end of 9600-baud pacing ---------------------------------------------
+
+private:
+    void take_input(const char *chunk, qint64 n);
     void on_readable();
     void take_command(const QByteArray &command);
     void deliver(const QByteArray &bytes);
