@@ -69,8 +69,10 @@ inline constexpr char kLanguageBox[] =
     "* { background-color: rgb(255, 255, 255);color : rgb(70, 68, 68);border-style: solid;border-color : rgb(160, 160, 160);border-width : 1px; }"
     " QComboBox::down-arrow { image: url(:/debug/image/debug/images/wig/arrow_comb.png);image-position: center;  ;}"
     " QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: top right;width: 15px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(246, 247, 248, 255),stop:1 rgba(230, 230, 230, 255));border-left-width: 1px;border-color: rgba(180, 183, 184, 255);border-style: solid; ; ; }";
+// The font shorthand takes weight, size and family separated by blanks: with
+// commas Qt reads the family as "10pt".
 inline constexpr char kCheckBox[] =
-    "* { background-color: rgba(255, 255, 255, 0);border-style: none;color: rgba(88, 99, 105, 255); ; ; font: Bold, 10pt, Arial; ;}"
+    "* { background-color: rgba(255, 255, 255, 0);border-style: none;color: rgba(88, 99, 105, 255); ; ; font: bold 10pt \"Arial\"; ;}"
     " QCheckBox::indicator:unchecked { image: url(:/debug/image/debug/images/wig/check_box_empty.png); }"
     " QCheckBox::indicator:checked { image: url(:/debug/image/debug/images/wig/check_box_all.png); }"
     " QCheckBox::indicator:checked:disabled { image: url(:/debug/image/debug/images/wig/check_box_dis.png); }"

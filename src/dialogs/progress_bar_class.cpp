@@ -1,5 +1,6 @@
 #include "dialogs/progress_bar_class.h"
 
+#include "forms/formfonts.h"
 #include "ui_progress_bar_class.h"
 
 progress_bar_class::progress_bar_class(QWidget *parent)
@@ -7,6 +8,7 @@ progress_bar_class::progress_bar_class(QWidget *parent)
     , ui(new Ui_progress_bar_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     apply_styles();
 }
 

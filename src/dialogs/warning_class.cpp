@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLabel>
 
+#include "forms/formfonts.h"
 #include "ui_warning_class.h"
 
 namespace {
@@ -29,6 +30,7 @@ warning_class::warning_class(QWidget *parent)
     , ui(new Ui_warning_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     apply_styles();
 }
 
