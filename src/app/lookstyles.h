@@ -9,6 +9,9 @@
 // fixed order with nothing between them. The odd spacing and stray semicolons
 // inside some sheets are harmless to the style engine and kept as they are, so
 // that every widget ends up with exactly the same sheet in every build.
+// Properties that the style engine does not know are left out: they change
+// nothing on the screen and each one logs a line every time a widget is
+// styled.
 namespace LookStyles {
 
 // Menu buttons: the selected entry and the plain one (plain = kMenuPlain + kHover + kDisabled).
@@ -89,11 +92,11 @@ inline constexpr char kLabel[] =
 inline constexpr char kGreyLabel[] =
     "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : #979da0; }";
 inline constexpr char kSectionHeader[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(70, 68, 68);border-style: solid; border-top-bottom-color : rgb(135, 134, 134);border-width : 1px; border-left-right-color : rgba(135, 134, 134, 0); }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(70, 68, 68);border-style: solid; border-width : 1px; }";
 inline constexpr char kInfoBanner[] =
     "* {background-color: rgba(230, 230, 230, 255); color : rgb(88, 99, 105); padding-left: 24px;border-style: solid; border-color : rgb(154, 154, 154);border-width : 1px;}";
 inline constexpr char kBandLabel[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(88, 99, 105);border-style: solid; border-top-bottom-color : rgb(135, 134, 134);border-width : 1px; border-left-right-color : rgba(135, 134, 134, 0); }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(88, 99, 105);border-style: solid; border-width : 1px; }";
 
 // Containers.
 inline constexpr char kPanel[] =

@@ -14,7 +14,7 @@ const char *const kButtonLook =
     "border-radius: 2px;color : #707070; font-size : 10pt; }";
 
 const char *const kMessageLabelLook =
-    "*{ background-color: rgba(255, 255, 255, 0);border-color : rgba(255, 255, 255, 0); color : #707070;text-: center;}";
+    "*{ background-color: rgba(255, 255, 255, 0);border-color : rgba(255, 255, 255, 0); color : #707070;}";
 
 QString icon_button_look(const QString &image)
 {
