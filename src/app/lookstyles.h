@@ -9,6 +9,9 @@
 // fixed order with nothing between them. The odd spacing and stray semicolons
 // inside some sheets are harmless to the style engine and kept as they are, so
 // that every widget ends up with exactly the same sheet in every build.
+// Properties that the style engine does not know are left out: they change
+// nothing on the screen and each one logs a line every time a widget is
+// styled.
 namespace LookStyles {
 
 // Menu buttons: the selected entry and the plain one (plain = kMenuPlain + kHover + kDisabled).
@@ -69,8 +72,10 @@ inline constexpr char kLanguageBox[] =
     "* { background-color: rgb(255, 255, 255);color : rgb(70, 68, 68);border-style: solid;border-color : rgb(160, 160, 160);border-width : 1px; }"
     " QComboBox::down-arrow { image: url(:/debug/image/debug/images/wig/arrow_comb.png);image-position: center;  ;}"
     " QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: top right;width: 15px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(246, 247, 248, 255),stop:1 rgba(230, 230, 230, 255));border-left-width: 1px;border-color: rgba(180, 183, 184, 255);border-style: solid; ; ; }";
+// The font shorthand takes weight, size and family separated by blanks: with
+// commas Qt reads the family as "10pt".
 inline constexpr char kCheckBox[] =
-    "* { background-color: rgba(255, 255, 255, 0);border-style: none;color: rgba(88, 99, 105, 255); ; ; font: Bold, 10pt, Arial; ;}"
+    "* { background-color: rgba(255, 255, 255, 0);border-style: none;color: rgba(88, 99, 105, 255); ; ; font: bold 10pt \"Arial\"; ;}"
     " QCheckBox::indicator:unchecked { image: url(:/debug/image/debug/images/wig/check_box_empty.png); }"
     " QCheckBox::indicator:checked { image: url(:/debug/image/debug/images/wig/check_box_all.png); }"
     " QCheckBox::indicator:checked:disabled { image: url(:/debug/image/debug/images/wig/check_box_dis.png); }"
@@ -87,11 +92,11 @@ inline constexpr char kLabel[] =
 inline constexpr char kGreyLabel[] =
     "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : #979da0; }";
 inline constexpr char kSectionHeader[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(70, 68, 68);border-style: solid; border-top-bottom-color : rgb(135, 134, 134);border-width : 1px; border-left-right-color : rgba(135, 134, 134, 0); }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(70, 68, 68);border-style: solid; border-width : 1px; }";
 inline constexpr char kInfoBanner[] =
     "* {background-color: rgba(230, 230, 230, 255); color : rgb(88, 99, 105); padding-left: 24px;border-style: solid; border-color : rgb(154, 154, 154);border-width : 1px;}";
 inline constexpr char kBandLabel[] =
-    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(88, 99, 105);border-style: solid; border-top-bottom-color : rgb(135, 134, 134);border-width : 1px; border-left-right-color : rgba(135, 134, 134, 0); }";
+    "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),stop:1 rgba(214, 214, 214, 255)); color : rgb(88, 99, 105);border-style: solid; border-width : 1px; }";
 
 // Containers.
 inline constexpr char kPanel[] =

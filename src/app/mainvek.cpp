@@ -20,6 +20,7 @@
 #include "dialogs/warning_class.h"
 #include "device/devicelink.h"
 #include "device/portlister.h"
+#include "forms/formfonts.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -53,6 +54,7 @@ MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
 
     ui = new Ui_MainVEK;
     ui->setupUi(this);
+    keep_form_fonts(this);
 
     grid_layout_1 = new QGridLayout(ui->scrollArea_group_nb_2);
     grid_layout_2 = new QGridLayout(ui->groupBox_phone_nb_all);

@@ -371,7 +371,10 @@ public slots:
     void set_geometr_tel_nb(int h);
     void control_checked_all_column(int group);
     void control_checked_all_rows(int slot);
-private slots:
+private:
+    // The column buttons are made after the form has wired slots by name, so
+    // their handlers are plain member functions, connected when the buttons
+    // are made; as slots the wiring by name would look for them in vain.
     void on_pushButton_count_column_group_1_clicked();
     void on_pushButton_count_column_group_2_clicked();
     void on_pushButton_count_column_group_3_clicked();
@@ -386,6 +389,7 @@ private slots:
     void on_pushButton_count_column_group_12_clicked();
     void on_pushButton_count_column_group_13_clicked();
     void on_pushButton_count_column_group_14_clicked();
+private slots:
     void on_pushButton_count_str_phone_nb_1_clicked();
     void on_pushButton_count_str_phone_nb_2_clicked();
     void on_pushButton_count_str_phone_nb_3_clicked();

@@ -55,22 +55,6 @@ QList<QPushButton *> row_buttons(Ui_MainVEK *ui)
     return {ui->pushButton_count_str_phone_nb_1, ui->pushButton_count_str_phone_nb_2, ui->pushButton_count_str_phone_nb_3, ui->pushButton_count_str_phone_nb_4, ui->pushButton_count_str_phone_nb_5, ui->pushButton_count_str_phone_nb_6, ui->pushButton_count_str_phone_nb_7, ui->pushButton_count_str_phone_nb_8, ui->pushButton_count_str_phone_nb_9, ui->pushButton_count_str_phone_nb_10, ui->pushButton_count_str_phone_nb_11, ui->pushButton_count_str_phone_nb_12, ui->pushButton_count_str_phone_nb_13, ui->pushButton_count_str_phone_nb_14, ui->pushButton_count_str_phone_nb_1_2, ui->pushButton_count_str_phone_nb_2_2, ui->pushButton_count_str_phone_nb_3_2, ui->pushButton_count_str_phone_nb_4_2, ui->pushButton_count_str_phone_nb_5_2, ui->pushButton_count_str_phone_nb_6_2, ui->pushButton_count_str_phone_nb_7_2, ui->pushButton_count_str_phone_nb_8_2, ui->pushButton_count_str_phone_nb_9_2, ui->pushButton_count_str_phone_nb_10_2, ui->pushButton_count_str_phone_nb_11_2, ui->pushButton_count_str_phone_nb_12_2, ui->pushButton_count_str_phone_nb_13_2, ui->pushButton_count_str_phone_nb_14_2};
 }
 
-const char *const kColumnSlots[kMatrixSize] = {
-    SLOT(on_pushButton_count_column_group_1_clicked()),
-    SLOT(on_pushButton_count_column_group_2_clicked()),
-    SLOT(on_pushButton_count_column_group_3_clicked()),
-    SLOT(on_pushButton_count_column_group_4_clicked()),
-    SLOT(on_pushButton_count_column_group_5_clicked()),
-    SLOT(on_pushButton_count_column_group_6_clicked()),
-    SLOT(on_pushButton_count_column_group_7_clicked()),
-    SLOT(on_pushButton_count_column_group_8_clicked()),
-    SLOT(on_pushButton_count_column_group_9_clicked()),
-    SLOT(on_pushButton_count_column_group_10_clicked()),
-    SLOT(on_pushButton_count_column_group_11_clicked()),
-    SLOT(on_pushButton_count_column_group_12_clicked()),
-    SLOT(on_pushButton_count_column_group_13_clicked()),
-    SLOT(on_pushButton_count_column_group_14_clicked()),
-};
 
 const char *const kFrameLook =
     "* { background-color: rgba(255, 255, 255, 0); border-style: solid; border-color : rgba(160, 160, 160, 255); "
@@ -117,6 +101,16 @@ void MainVEK::creat_group_tel_nb()
     set_geometr_tel_nb(kRowHeight);
     ui->groupBox_nb_group->setEnabled(true);
 
+    using ColumnHandler = void (MainVEK::*)();
+    static const ColumnHandler column_handlers[kMatrixSize] = {
+        &MainVEK::on_pushButton_count_column_group_1_clicked,  &MainVEK::on_pushButton_count_column_group_2_clicked,
+        &MainVEK::on_pushButton_count_column_group_3_clicked,  &MainVEK::on_pushButton_count_column_group_4_clicked,
+        &MainVEK::on_pushButton_count_column_group_5_clicked,  &MainVEK::on_pushButton_count_column_group_6_clicked,
+        &MainVEK::on_pushButton_count_column_group_7_clicked,  &MainVEK::on_pushButton_count_column_group_8_clicked,
+        &MainVEK::on_pushButton_count_column_group_9_clicked,  &MainVEK::on_pushButton_count_column_group_10_clicked,
+        &MainVEK::on_pushButton_count_column_group_11_clicked, &MainVEK::on_pushButton_count_column_group_12_clicked,
+        &MainVEK::on_pushButton_count_column_group_13_clicked, &MainVEK::on_pushButton_count_column_group_14_clicked,
+    };
     for (int c = 0; c < kMatrixSize; ++c) {
         auto *button = new QPushButton(ui->groupBox_nb_group);
         // Named after its slot, so the button and its slot are found together.
@@ -127,7 +121,7 @@ void MainVEK::creat_group_tel_nb()
         button->setEnabled(true);
         link_button_style(button, 1);
         button->setStyleSheet(button->styleSheet() + QLatin1String(kColumnButtonFont));
-        connect(button, SIGNAL(clicked()), this, kColumnSlots[c], Qt::UniqueConnection);
+        connect(button, &QPushButton::clicked, this, column_handlers[c], Qt::UniqueConnection);
     }
 
     grid_layout_2->setContentsMargins(3, 3, 3, 3);

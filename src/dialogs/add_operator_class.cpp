@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include "dialogs/warning_class.h"
+#include "forms/formfonts.h"
 #include "ui_add_operator_class.h"
 
 namespace {
@@ -36,6 +37,7 @@ add_operator_class::add_operator_class(QWidget *parent)
     , ui(new Ui_add_operator_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     line_count = 0;
     operator_count = 0;
     pending_index = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/warning_class.h"
+#include "forms/formfonts.h"
 #include "ui_password_enter_class.h"
 
 namespace {
@@ -29,6 +30,7 @@ password_enter_class::password_enter_class(QWidget *parent)
     , ui(new Ui_password_enter_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     apply_styles();
 }
 

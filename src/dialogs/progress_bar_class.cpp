@@ -1,5 +1,6 @@
 #include "dialogs/progress_bar_class.h"
 
+#include "forms/formfonts.h"
 #include "ui_progress_bar_class.h"
 
 progress_bar_class::progress_bar_class(QWidget *parent)
@@ -7,6 +8,7 @@ progress_bar_class::progress_bar_class(QWidget *parent)
     , ui(new Ui_progress_bar_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     apply_styles();
 }
 
@@ -30,7 +32,7 @@ void progress_bar_class::apply_styles()
         "border-color : rgb(231, 232, 233);border-width : 1px; border-radius: 2px;;margin: 0; }"));
     ui->label_progress_bar->setStyleSheet(QStringLiteral(
         "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(253, 253, 253, 255),"
-        "stop:1 rgba(214, 214, 214, 255)); text-: center; color : rgb(96, 97, 98); border-style: solid; "
+        "stop:1 rgba(214, 214, 214, 255)); color : rgb(96, 97, 98); border-style: solid; "
         "border-color : rgb(135, 134, 134);border-width : 1px;}"));
 }
 

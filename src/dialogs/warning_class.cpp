@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLabel>
 
+#include "forms/formfonts.h"
 #include "ui_warning_class.h"
 
 namespace {
@@ -13,7 +14,7 @@ const char *const kButtonLook =
     "border-radius: 2px;color : #707070; font-size : 10pt; }";
 
 const char *const kMessageLabelLook =
-    "*{ background-color: rgba(255, 255, 255, 0);border-color : rgba(255, 255, 255, 0); color : #707070;text-: center;}";
+    "*{ background-color: rgba(255, 255, 255, 0);border-color : rgba(255, 255, 255, 0); color : #707070;}";
 
 QString icon_button_look(const QString &image)
 {
@@ -29,6 +30,7 @@ warning_class::warning_class(QWidget *parent)
     , ui(new Ui_warning_class)
 {
     ui->setupUi(this);
+    keep_form_fonts(this);
     apply_styles();
 }
 
