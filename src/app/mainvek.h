@@ -668,6 +668,8 @@ public:
     void read_from_file_menu();
     // False when the file could not be written whole; it is then left as it was.
     bool write_settings_file();
+    // Writes every key into the INI file `path` (a draft of the settings file).
+    bool write_settings_draft(const QString &path);
     void read_settings_file();
     // Whether `path` can be read and holds a key of this program; when not,
     // the engineer is told (unless `quiet`) and nothing changes.

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 
 #include "app/appinfo.h"
@@ -383,8 +384,39 @@ void MainVEK::on_pushButton_open_other_clicked()
 
 bool MainVEK::write_settings_file()
 {
-    QSettings file(file_name_setting, QSettings::IniFormat);
+    // The keys go into a draft in a scratch folder: a copy of the existing
+    // file (whose other keys a save keeps), which the container updates in its
+    // own format. Only a complete draft takes the file's place, so a failed
+    // save leaves the old file as it was, and the container never keeps
+    // unsaved values for the real path.
     progress_bar->start(8, tr("Saving the file"));
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString draft = scratch.filePath(QStringLiteral("settings.vek"));
+    if (QFileInfo::exists(file_name_setting)) {
+        if (!QFile::copy(file_name_setting, draft))
+            return false;
+        // The copy takes the old file's rights; the draft must be writable.
+        QFile::setPermissions(draft, QFile::permissions(draft) | QFile::WriteOwner);
+    }
+    if (!write_settings_draft(draft))
+        return false;
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    QSaveFile target(file_name_setting);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+bool MainVEK::write_settings_draft(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
 
     // Information for the reader's eye; only the model is read again.
     file.setValue(QStringLiteral("control_version"), QString::fromLatin1(AppInfo::kVersion));
@@ -404,8 +436,6 @@ bool MainVEK::write_settings_file()
         if (mark != marks.constEnd())
             progress_bar->set_value(mark.value());
     }
-    // The container writes the whole file through a temporary one, so a
-    // failure here leaves the old file as it was.
     file.sync();
     return file.status() == QSettings::NoError;
 }
