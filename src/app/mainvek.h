@@ -661,6 +661,9 @@ public:
     bool command_file_sim_profile(int sim, QString &apn, QString &password, QString &user) const;
     // Commands that the last command file had to leave out (see CommandSection).
     QStringList command_file_refused;
+    // Runs the fifteen section builders; false when a command had to be left
+    // out (named in command_file_refused), so that no file is written.
+    bool build_command_file(QStringList &sections);
 public:
     // ---- Settings files, terminal ports and log file
     // Settings file, remembered preferences and phone book export
@@ -669,8 +672,19 @@ public:
     void file_ini_paths(const QString &key, const QString &value);
     void save_to_file_menu();
     void read_from_file_menu();
-    void write_settings_file();
+    // False when the file could not be written whole; it is then left as it was.
+    bool write_settings_file();
+    // Writes every key into the INI file `path` (a draft of the settings file).
+    bool write_settings_draft(const QString &path);
     void read_settings_file();
+    // Whether `path` can be read and holds a key of this program; when not,
+    // the engineer is told (unless `quiet`) and nothing changes.
+    bool settings_file_loadable(const QString &path, bool quiet);
+    // The name under which a settings field is shown to the engineer: the
+    // caption the form puts beside it, with its settings key.
+    QString settings_field_caption(const QString &name) const;
+    // A warning that names the files or fields concerned.
+    void warn_about(const QString &text, const QStringList &names);
     void check_settings_file_model();
     void parse_function_prefix(const QString &text, QString &prefix, int &number);
     // The steps after the file dialogs, which take the chosen path.

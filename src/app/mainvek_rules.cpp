@@ -42,25 +42,21 @@ void MainVEK::fill_device_models()
     ui->comboBox_device_name->addItems(DeviceModels::knownModels());
 }
 
-// A model already in the list is selected silently: the caller applies the
-// model flags and rules afterwards. A new name is appended and selected with
-// signals on, so that the model-change slot re-derives the form.
+// Makes `name` the current model, appending it when the list lacks it. The
+// change goes through the box's own signal, so that the model flags and every
+// rule that depends on them follow whatever chose the model (a file, a
+// device or the engineer).
 void MainVEK::select_device_model(const QString &name)
 {
     QComboBox *box = ui->comboBox_device_name;
     if (box->currentText() == name)
         return;
-    const int count = box->count();
-    {
-        const QSignalBlocker blocker(box);
-        for (int i = 0; i < count; ++i) {
-            box->setCurrentIndex(i);
-            if (box->currentText() == name)
-                return;
-        }
+    int index = box->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box->addItem(name);
+        index = box->count() - 1;
     }
-    box->addItem(name);
-    box->setCurrentIndex(count);
+    box->setCurrentIndex(index);
 }
 
 void MainVEK::update_model_flags()

@@ -161,3 +161,56 @@ QString tr_text(const char *source)
 {
     return QCoreApplication::translate("MainVEK", source);
 }
+
+QByteArray unescape_code_word(const QByteArray &text)
+{
+    // The two characters after "$" as a number: leading blanks, an optional
+    // sign, then hexadecimal digits as far as they go.
+    auto hex_pair = [](char first, char second) {
+        const char pair[2] = {first, second};
+        int i = 0;
+        while (i < 2 && (pair[i] == ' ' || (pair[i] >= '\t' && pair[i] <= '\r')))
+            ++i;
+        bool negative = false;
+        if (i < 2 && (pair[i] == '+' || pair[i] == '-')) {
+            negative = pair[i] == '-';
+            ++i;
+        }
+        int value = 0;
+        for (; i < 2; ++i) {
+            const char c = pair[i];
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0)
+                break;
+            value = value * 16 + digit;
+        }
+        return char((negative ? -value : value) & 0xff);
+    };
+
+    QByteArray word;
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        const char c = text.at(i);
+        if (c != '$') {
+            word.append(c);
+            ++i;
+        } else if (i + 1 < n && text.at(i + 1) == '$') {
+            word.append('$');
+            i += 2;
+        } else if (i + 2 < n) {
+            word.append(hex_pair(text.at(i + 1), text.at(i + 2)));
+            i += 3;
+        } else {
+            word.append('$');
+            ++i;
+        }
+    }
+    return word;
+}

@@ -40,3 +40,8 @@ bool text_contains(const QString &text, const QString &part);
 QString int_text(int value);
 // The translation of `source` in the main window's context.
 QString tr_text(const char *source);
+// The code word is edited escaped: "$$" for a dollar sign, "$" and two
+// hexadecimal digits for any byte, every other byte for itself. Gives the
+// plain bytes that the device takes; the device write and the command file
+// read the word the same way.
+QByteArray unescape_code_word(const QByteArray &text);

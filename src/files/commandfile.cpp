@@ -1,10 +1,9 @@
 #include "files/commandfile.h"
 
-#include <QFile>
-#include <QTextCodec>
-#include <QTextStream>
+#include <QSaveFile>
 
 #include "device/commandtext.h"
+#include "device/deviceanswers.h"
 
 QString command_file_end()
 {
@@ -16,16 +15,29 @@ bool command_file_record(const QString &command, QString &record)
     record.clear();
     QString rest = command;
     rest.remove(QChar('\r'));
-    if (rest.contains(QChar('\n')) || rest.contains(QChar(0)) || rest.size() > 9999)
+    if (rest.contains(QChar('\n')) || rest.contains(QChar(0)))
         return false;
-    return frame_command_record(rest, record);
+    // The device reads bytes: the length is that of the 8-bit text, and a
+    // character the code page has no byte for would be written as another
+    // one (or none), so it cannot be carried at all.
+    const QByteArray bytes = device_bytes(rest);
+    if (device_text(bytes) != rest || bytes.size() > 9999)
+        return false;
+    QString length;
+    four_digit_text(bytes.size(), length);
+    record = length + rest + QStringLiteral("%%%OK^^^");
+    return true;
 }
 
-void CommandSection::add(const QString &command)
+void CommandSection::add(const QString &command, const QString &field)
 {
     QString record;
-    if (command_file_record(command, record)) {
+    if ((field.isEmpty() || !command.contains(QChar('\r'))) && command_file_record(command, record)) {
         m_text += record;
+        return;
+    }
+    if (!field.isEmpty()) {
+        m_refused << field;
         return;
     }
     const int eq = command.indexOf(QChar('='));
@@ -42,21 +54,20 @@ QString command_file_text(const QStringList &sections)
     return sections.join(QString()) + command_file_end();
 }
 
+QByteArray command_file_bytes(const QStringList &sections)
+{
+    return device_bytes(command_file_text(sections));
+}
+
 bool write_command_file(const QString &path, const QStringList &sections)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    QTextStream stream(&file);
-    // Each record counts its command in characters. The device reads the file
-    // byte by byte, so the file is written in the program's 8-bit code page:
-    // in a multi-byte encoding a Cyrillic value would no longer match its count.
-    stream.setCodec(QTextCodec::codecForName("Windows-1251"));
-    for (const QString &section : sections)
-        stream << section;
-    stream << command_file_end();
-    stream.flush();
-    const bool written = stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    return written;
+    const QByteArray bytes = command_file_bytes(sections);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

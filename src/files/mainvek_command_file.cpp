@@ -6,15 +6,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCodec>
 #include <QTimeEdit>
 #include <QtGlobal>
-
-#include <cstdlib>
 
 #include "app/devicemodels.h"
 #include "app/mainvek.h"
 #include "device/commandtext.h"
+#include "device/deviceanswers.h"
 #include "dialogs/add_operator_class.h"
 #include "files/commandfile.h"
 #include "forms/ui_mainvek.h"
@@ -140,36 +138,6 @@ QString enabled_field(const QCheckBox *enable, const QString &rest)
     return QStringLiteral("enabled=on,") + rest;
 }
 
-// The code word as the device takes it: "$$" is a "$", "$" and two characters
-// are one byte read as hexadecimal (strtol's way), anything else stands for
-// itself; a byte 0 ends the word. Works on the 8-bit text of the program's
-// code page.
-QString decode_code_word(const QString &text)
-{
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
-    const QByteArray in = codec ? codec->fromUnicode(text) : text.toLatin1();
-    QByteArray out;
-    int i = 0;
-    while (i < in.size()) {
-        const char c = in.at(i);
-        if (c == '$' && i + 1 < in.size() && in.at(i + 1) == '$') {
-            out += '$';
-            i += 2;
-        } else if (c == '$' && i + 2 < in.size()) {
-            const char digits[3] = {in.at(i + 1), in.at(i + 2), 0};
-            out += char(std::strtol(digits, nullptr, 16) & 0xFF);
-            i += 3;
-        } else {
-            out += c;
-            i += 1;
-        }
-    }
-    const int end = out.indexOf('\0');
-    if (end >= 0)
-        out.truncate(end);
-    return codec ? codec->toUnicode(out) : QString::fromLatin1(out);
-}
-
 struct GpioWidgets
 {
     int line;
@@ -278,15 +246,12 @@ QString wake_up_field(const Ui_MainVEK *ui, int n, int k)
 
 } // namespace
 
-// Hands a built section to the caller and notes what it had to leave out.
+// Hands a built section to the caller and notes what it had to leave out; the
+// save names those to the engineer and writes nothing.
 static bool finish_section(const CommandSection &section, QString &out, QStringList &refused)
 {
     out = section.text();
-    for (const QString &head : section.refused()) {
-        qWarning("Command file: left out \"%s\": the value holds a line break or NUL, or is too long",
-                 qPrintable(head));
-        refused << head;
-    }
+    refused << section.refused();
     return true;
 }
 
@@ -317,9 +282,10 @@ bool MainVEK::gprs_file_section_servers(QString &out)
         if (!command_file_sim_profile(sim, apn, password, user))
             continue;
         const QString head = QStringLiteral("at$sim") + int_text(sim);
-        s.add(head + QStringLiteral(" apn=") + apn);
-        s.add(head + QStringLiteral(" password=") + password);
-        s.add(head + QStringLiteral(" user=") + user);
+        const QString field = (sim == 1 ? ui->comboBox_operator_sim1 : ui->comboBox_operator_sim2)->objectName();
+        s.add(head + QStringLiteral(" apn=") + apn, field);
+        s.add(head + QStringLiteral(" password=") + password, field);
+        s.add(head + QStringLiteral(" user=") + user, field);
     }
     s.add_on_off(QStringLiteral("at$sim1 roam"), ui->checkBox_roaming_sim1->isChecked());
     s.add_on_off(QStringLiteral("at$sim2 roam"), ui->checkBox_roaming_sim2->isChecked());
@@ -344,38 +310,47 @@ bool MainVEK::gprs_file_section_servers(QString &out)
                   + enabled_field(ui->checkBox_server4_enabled,
                                   ufn_field(ui->checkBox_server4_uFN, ui->checkBox_server4_encups)));
 
-        s.add(QStringLiteral("at$server1 ip:port=") + address(ui->lineEdit_ip_server1, ui->spinBox_port_server1));
+        s.add(QStringLiteral("at$server1 ip:port=") + address(ui->lineEdit_ip_server1, ui->spinBox_port_server1),
+              ui->lineEdit_ip_server1->objectName());
         if (reserve1)
             s.add(QStringLiteral("at$server2 ip:port=")
-                  + address(ui->lineEdit_ip_server1_reserv, ui->spinBox_port_server1_reserv));
+                  + address(ui->lineEdit_ip_server1_reserv, ui->spinBox_port_server1_reserv),
+              ui->lineEdit_ip_server1_reserv->objectName());
         else if (ui->checkBox_server2_enable->isChecked())
-            s.add(QStringLiteral("at$server2 ip:port=") + address(ui->lineEdit_ip_server2, ui->spinBox_port_server2));
+            s.add(QStringLiteral("at$server2 ip:port=") + address(ui->lineEdit_ip_server2, ui->spinBox_port_server2),
+              ui->lineEdit_ip_server2->objectName());
         if (enabled3) {
-            s.add(QStringLiteral("at$server3 ip:port=") + address(ui->lineEdit_ip_server3, ui->spinBox_port_server3));
+            s.add(QStringLiteral("at$server3 ip:port=") + address(ui->lineEdit_ip_server3, ui->spinBox_port_server3),
+              ui->lineEdit_ip_server3->objectName());
             if (reserve3)
                 s.add(QStringLiteral("at$server4 ip:port=")
-                      + address(ui->lineEdit_ip_server3_reserv, ui->spinBox_port_server3_reserv));
+                      + address(ui->lineEdit_ip_server3_reserv, ui->spinBox_port_server3_reserv),
+              ui->lineEdit_ip_server3_reserv->objectName());
         }
         if (server_in_use(ui, 4))
-            s.add(QStringLiteral("at$server4 ip:port=") + address(ui->lineEdit_ip_server4, ui->spinBox_port_server4));
+            s.add(QStringLiteral("at$server4 ip:port=") + address(ui->lineEdit_ip_server4, ui->spinBox_port_server4),
+              ui->lineEdit_ip_server4->objectName());
         s.add(read_timeout);
     } else if (mode == ServerMode) {
         s.add(QStringLiteral("at$port=") + number(ui->spinBox_incoming_port));
         s.add_on_off(QStringLiteral("at$check connect1"), ui->checkBox_server_ip_port_ping1->isChecked());
         if (ui->checkBox_server_ip_port_ping1->isChecked())
             s.add(QStringLiteral("at$check connect1 ip:port=")
-                  + address(ui->lineEdit_ip_server_ping_1, ui->spinBox_port_server_ping_1));
+                  + address(ui->lineEdit_ip_server_ping_1, ui->spinBox_port_server_ping_1),
+              ui->lineEdit_ip_server_ping_1->objectName());
         s.add_on_off(QStringLiteral("at$check connect2"), ui->checkBox_server_ip_port_ping2->isChecked());
         if (ui->checkBox_server_ip_port_ping2->isChecked())
             s.add(QStringLiteral("at$check connect2 ip:port=")
-                  + address(ui->lineEdit_ip_server_ping_2, ui->spinBox_port_server_ping_2));
+                  + address(ui->lineEdit_ip_server_ping_2, ui->spinBox_port_server_ping_2),
+              ui->lineEdit_ip_server_ping_2->objectName());
         const bool monitoring = ui->checkBox_monitoring_by_uFN_brindoval->isChecked();
         s.add_on_off(QStringLiteral("at$ufn monitoring"), monitoring);
         if (monitoring) {
             s.add(QStringLiteral("at$serv1=ufn=on,enc=") + on_off(ui->checkBox_server1_encups->isChecked())
                   + QStringLiteral(","));
             s.add(QStringLiteral("at$server1 ip:port=")
-                  + address(ui->lineEdit_ip_server1_monitoring, ui->spinBox_port_server1_monitoring));
+                  + address(ui->lineEdit_ip_server1_monitoring, ui->spinBox_port_server1_monitoring),
+              ui->lineEdit_ip_server1_monitoring->objectName());
             s.add(read_timeout);
         }
     }
@@ -430,18 +405,20 @@ bool MainVEK::gprs_file_section_connection(QString &out)
             break;
         case 1: {
             s.add(QStringLiteral("at$ufn protocol connect"));
-            s.add(QStringLiteral("at$remote password=") + ui->lineEdit_remote_GPRS_password->text());
+            s.add(QStringLiteral("at$remote password=") + ui->lineEdit_remote_GPRS_password->text(),
+                  ui->lineEdit_remote_GPRS_password->objectName());
             const bool login = ui->checkBox_GPRS_login_remote_client->isChecked();
             s.add_on_off(QStringLiteral("at$login check"), login);
             if (login)
-                s.add(QStringLiteral("at$remote login=") + ui->lineEdit_remote_GPRS_login->text());
+                s.add(QStringLiteral("at$remote login=") + ui->lineEdit_remote_GPRS_login->text(),
+                      ui->lineEdit_remote_GPRS_login->objectName());
             break;
         }
         case 2: {
             s.add(QStringLiteral("at$ip connect"));
             QString ip = ui->lineEdit_ip_remote_client->text();
             ip.remove(QChar(' '));
-            s.add(QStringLiteral("at$remote ip=") + ip);
+            s.add(QStringLiteral("at$remote ip=") + ip, ui->lineEdit_ip_remote_client->objectName());
             break;
         }
         }
@@ -471,14 +448,16 @@ bool MainVEK::gprs_file_section_connection(QString &out)
                             || (server_in_use(ui, server) && !server_ufn_box(ui, server)->isChecked()
                                 && server_start_message_box(ui, server)->isChecked());
         if (start_message) {
-            s.add(QStringLiteral("at$id text=") + ui->lineEdit_correct_start_log->text());
+            s.add(QStringLiteral("at$id text=") + ui->lineEdit_correct_start_log->text(),
+                  ui->lineEdit_correct_start_log->objectName());
             if (ui->checkBox_servers_message->isChecked()) {
                 s.add(ui->radioButton_before_start_message->isChecked() ? QStringLiteral("at$id order=2")
                                                                          : QStringLiteral("at$id order=1"));
                 if (ui->checkBox_any_start_message->isChecked()) {
                     s.add(QStringLiteral("at$any text"));
                 } else {
-                    s.add(QStringLiteral("at$server text=") + ui->lineEdit_servers_message->text());
+                    s.add(QStringLiteral("at$server text=") + ui->lineEdit_servers_message->text(),
+                          ui->lineEdit_servers_message->objectName());
                     s.add(QStringLiteral("at$custom text"));
                 }
                 s.add(QStringLiteral("at$wait answer on"));
@@ -665,8 +644,18 @@ bool MainVEK::gprs_file_section_wait(QString &out)
           + number(ui->spinBox_mm_max_time_work));
     const bool code_word = ui->checkBox_code_word->isChecked();
     s.add_on_off(QStringLiteral("at$wait word"), code_word);
-    if (code_word)
-        s.add(QStringLiteral("at$wait word=") + decode_code_word(ui->lineEdit_code_word->text()));
+    if (code_word) {
+        // The word goes to the device byte for byte: a word that holds a
+        // character the code page has no byte for, or whose escapes give a
+        // byte that would end or cut the command, is refused, never altered.
+        const QString typed = ui->lineEdit_code_word->text();
+        const QByteArray bytes = device_bytes(typed);
+        const QString field = ui->lineEdit_code_word->objectName();
+        if (device_text(bytes) != typed)
+            s.refuse(field);
+        else
+            s.add(QStringLiteral("at$wait word=") + device_text(unescape_code_word(bytes)), field);
+    }
     s.add_on_off(QStringLiteral("at$wait stop ring"), ui->checkBox_ring_wake_up->isChecked());
     s.add_on_off(QStringLiteral("at$wait start ring"), ui->checkBox_sleep_ring->isChecked());
 
@@ -757,21 +746,24 @@ bool MainVEK::gprs_file_section_phones(QString &out)
         ui->lineEdit_phone_nb_csd2, ui->lineEdit_phone_nb_csd3, ui->lineEdit_phone_nb_csd4,
         ui->lineEdit_phone_nb_2,    ui->lineEdit_phone_nb_3,    ui->lineEdit_phone_nb_4,
         ui->lineEdit_phone_nb_5,    ui->lineEdit_phone_nb_6};
-    s.add(QStringLiteral("at$sms tel nb control=") + numbers[0]->text());
-    s.add(QStringLiteral("at$wait ring tel nb=") + numbers[1]->text());
+    s.add(QStringLiteral("at$sms tel nb control=") + numbers[0]->text(), numbers[0]->objectName());
+    s.add(QStringLiteral("at$wait ring tel nb=") + numbers[1]->text(), numbers[1]->objectName());
     for (int phone = 3; phone <= 5; ++phone)
-        s.add(serv_prefix(phone - 1) + QStringLiteral("tel=") + numbers[phone - 1]->text());
+        s.add(serv_prefix(phone - 1) + QStringLiteral("tel=") + numbers[phone - 1]->text(),
+              numbers[phone - 1]->objectName());
     for (int phone = 6; phone <= 9; ++phone) {
         // "+" marks a line without a number.
         const QString text = numbers[phone - 1]->text();
         s.add(QStringLiteral("at$csd number ") + int_text(phone - 5) + QStringLiteral("=")
-              + (text == QLatin1String("+") ? QString() : text));
+                  + (text == QLatin1String("+") ? QString() : text),
+              numbers[phone - 1]->objectName());
     }
     for (int phone = 10; phone <= 14; ++phone) {
         const QString text = numbers[phone - 1]->text();
         const bool none = text == QLatin1String("+") || text == QLatin1String("no nb");
         s.add(QStringLiteral("at$sms=tel nb") + int_text(phone - 9) + QStringLiteral("=")
-              + (none ? QStringLiteral("0") : text));
+                  + (none ? QStringLiteral("0") : text),
+              numbers[phone - 1]->objectName());
     }
     for (int row = 0; row < 14; ++row) {
         int mask = 0;
@@ -787,7 +779,7 @@ bool MainVEK::gprs_file_section_phones(QString &out)
     return finish_section(s, out, command_file_refused);
 }
 
-bool MainVEK::save_to_gprs_file_all_setting(QString file_set_name)
+bool MainVEK::build_command_file(QStringList &sections)
 {
     bool (MainVEK::*const builders[])(QString &) = {
         &MainVEK::gprs_file_section_servers,  &MainVEK::gprs_file_section_connection,
@@ -799,11 +791,22 @@ bool MainVEK::save_to_gprs_file_all_setting(QString file_set_name)
         &MainVEK::gprs_file_section_wake_up,  &MainVEK::gprs_file_section_csd,
         &MainVEK::gprs_file_section_phones};
     command_file_refused.clear();
-    QStringList sections;
+    sections.clear();
     for (auto builder : builders) {
         QString text;
         (this->*builder)(text);
         sections << text;
     }
+    command_file_refused.removeDuplicates();
+    return command_file_refused.isEmpty();
+}
+
+bool MainVEK::save_to_gprs_file_all_setting(QString file_set_name)
+{
+    // A file without one of its records would set the device differently
+    // from the form: nothing is written then.
+    QStringList sections;
+    if (!build_command_file(sections))
+        return false;
     return write_command_file(file_set_name, sections);
 }

@@ -1,7 +1,7 @@
 // The phone book export: the 14 phone numbers with their names as a text file.
 #include "app/mainvek.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QLineEdit>
 #include <QTextStream>
 
@@ -54,16 +54,19 @@ void MainVEK::export_phone_book_to(const QString &path)
         names << (line ? line->text() : QString());
     }
 
-    // Replace an older export rather than append to it. The lines carry their
-    // own CR LF, so the file is written without newline translation: a text
-    // mode device would turn each line end into CR CR LF on Windows.
-    QFile::remove(path);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // An older export is replaced whole, and only once the new text has been
+    // written: a failed export leaves it as it was. The lines carry their own
+    // CR LF, so the file is written without newline translation: a text mode
+    // device would turn each line end into CR CR LF on Windows.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
         QTextStream stream(&file);
         stream << settingsfile::phone_book_text(numbers, names);
         stream.flush();
-        file.close();
+        written = stream.status() == QTextStream::Ok && file.commit();
     }
     progress_bar->stop();
+    if (!written)
+        warn_about(tr("Could not write the file:"), {path});
 }

@@ -12,15 +12,23 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 
 #include "app/appinfo.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
+#include "files/commandfile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -49,6 +57,33 @@ void phone_placeholder(QWidget *widget, bool empty_too)
 }
 
 void load_sim_profile(MainVEK &w, QSettings &file, int sim);
+
+// The values of a file that are not applied: the keys whose text would break
+// a line, and the texts their fields had before the load.
+struct KeptValues
+{
+    QSet<QString> keys;
+    QHash<QString, QString> texts; // by widget name
+};
+
+// Finds the text keys of the file whose value holds CR, LF or NUL, and keeps
+// the present text of their fields. The form does not change.
+KeptValues values_to_keep(MainVEK &w, QSettings &file)
+{
+    KeptValues kept;
+    for (const Key &k : settingsfile::load_order()) {
+        if (k.kind != Kind::ByClass && k.kind != Kind::GprsPassword)
+            continue;
+        auto *line = qobject_cast<QLineEdit *>(w.settings_widget(k.widget));
+        if (!line || !settingsfile::breaks_lines(settingsfile::to_text(file.value(k.key))))
+            continue;
+        kept.keys << k.key;
+        kept.texts.insert(k.widget, line->text());
+        if (auto *first = qobject_cast<QLineEdit *>(w.settings_widget(k.load_first)))
+            kept.texts.insert(k.load_first, first->text());
+    }
+    return kept;
+}
 
 void write_settings_key(MainVEK &w, QSettings &file, const Key &k)
 {
@@ -97,9 +132,12 @@ void write_settings_key(MainVEK &w, QSettings &file, const Key &k)
     }
 }
 
-void read_settings_key(MainVEK &w, QSettings &file, const Key &k)
+void read_settings_key(MainVEK &w, QSettings &file, const Key &k, const KeptValues &kept)
 {
     QWidget *widget = w.settings_widget(k.widget);
+    // A refused value gives way to the field's text from before the load.
+    const bool keep = kept.keys.contains(k.key);
+    const QVariant stored = keep ? QVariant(kept.texts.value(k.widget)) : file.value(k.key);
     switch (k.kind) {
     case Kind::NotRead:
         return;
@@ -114,7 +152,7 @@ void read_settings_key(MainVEK &w, QSettings &file, const Key &k)
         // A password saved in "Random" mode is not restored: a new one is made.
         w.random_gprs_password();
         if (!w.ui->radioButton_gprs_pas_rendom->isChecked())
-            settingsfile::decode(widget, file.value(k.key));
+            settingsfile::decode(widget, stored);
         w.gprs_password_mode_rules();
         return;
     case Kind::FunctionCombo: {
@@ -146,11 +184,13 @@ void read_settings_key(MainVEK &w, QSettings &file, const Key &k)
     }
 
     const QVariant value = file.contains(k.key) || k.missing_value == settingsfile::kNoMissingValue
-                               ? file.value(k.key)
+                               ? stored
                                : QVariant(k.missing_value);
     if (!k.load_first.isEmpty())
-        settingsfile::decode(w.settings_widget(k.load_first), value);
+        settingsfile::decode(w.settings_widget(k.load_first), keep ? QVariant(kept.texts.value(k.load_first)) : value);
     settingsfile::decode(widget, value);
+    if (keep)
+        return;
 
     switch (k.after) {
     case After::NoNbToPlus:
@@ -238,23 +278,57 @@ void MainVEK::save_to_file_menu()
         set_link_buttons(true);
         return;
     }
-    const QString name =
-        choose_file(true, settings_save_start_path(), tr("vek_set") + QStringLiteral(" (*.vek);;"));
+    QString name = choose_file(true, settings_save_start_path(), tr("vek_set") + QStringLiteral(" (*.vek);;"));
     if (name.isEmpty())
         return;
+    // Not every file dialog adds the filter's extension; without it the file
+    // would not be listed by the next dialog.
+    if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        name += QStringLiteral(".vek");
     save_settings_to(name);
 }
 
 void MainVEK::save_settings_to(const QString &path)
 {
+    // The command file lies beside the settings file. Both are replaced whole
+    // or not at all: the command file is made ready first and takes its place
+    // only after the settings file was written, so that a failed save leaves
+    // the old pair as it was.
+    const QString command_path = path + QStringLiteral("2");
+    QStringList sections;
+    if (!build_command_file(sections)) {
+        QStringList fields;
+        for (const QString &name : command_file_refused)
+            fields << settings_field_caption(name);
+        warn_about(tr("Not saved. The device cannot take the value of:"), fields);
+        return;
+    }
+    QSaveFile command_file(command_path);
+    const QByteArray bytes = command_file_bytes(sections);
+    if (!command_file.open(QIODevice::WriteOnly) || command_file.write(bytes) != bytes.size()) {
+        command_file.cancelWriting();
+        warn_about(tr("Could not write the file:"), {command_path});
+        return;
+    }
+
+    const QString previous = file_name_setting;
     file_name_setting = path;
-    // The command file lies beside the settings file; a failure to write it
-    // does not stop the save.
-    save_to_gprs_file_all_setting(path + QStringLiteral("2"));
-    write_settings_file();
+    QString failed;
+    if (!write_settings_file()) {
+        failed = path;
+        command_file.cancelWriting();
+    } else if (!command_file.commit()) {
+        failed = command_path;
+    }
+    progress_bar->stop();
+    if (!failed.isEmpty()) {
+        // The current file stays the one shown.
+        file_name_setting = previous;
+        warn_about(tr("Could not write the file:"), {failed});
+        return;
+    }
     show_settings_file_name();
     file_ini_paths(QStringLiteral("fileNameSetting"), path);
-    progress_bar->stop();
 }
 
 void MainVEK::read_from_file_menu()
@@ -267,6 +341,8 @@ void MainVEK::read_from_file_menu()
 
 void MainVEK::open_settings_from(const QString &path)
 {
+    if (!settings_file_loadable(path, false))
+        return;
     file_name_setting = path;
     read_settings_file();
     show_settings_file_name();
@@ -306,10 +382,41 @@ void MainVEK::on_pushButton_open_other_clicked()
     ID_panel_on_off();
 }
 
-void MainVEK::write_settings_file()
+bool MainVEK::write_settings_file()
 {
-    QSettings file(file_name_setting, QSettings::IniFormat);
+    // The keys go into a draft in a scratch folder: a copy of the existing
+    // file (whose other keys a save keeps), which the container updates in its
+    // own format. Only a complete draft takes the file's place, so a failed
+    // save leaves the old file as it was, and the container never keeps
+    // unsaved values for the real path.
     progress_bar->start(8, tr("Saving the file"));
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString draft = scratch.filePath(QStringLiteral("settings.vek"));
+    if (QFileInfo::exists(file_name_setting)) {
+        if (!QFile::copy(file_name_setting, draft))
+            return false;
+        // The copy takes the old file's rights; the draft must be writable.
+        QFile::setPermissions(draft, QFile::permissions(draft) | QFile::WriteOwner);
+    }
+    if (!write_settings_draft(draft))
+        return false;
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    QSaveFile target(file_name_setting);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+bool MainVEK::write_settings_draft(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
 
     // Information for the reader's eye; only the model is read again.
     file.setValue(QStringLiteral("control_version"), QString::fromLatin1(AppInfo::kVersion));
@@ -330,6 +437,7 @@ void MainVEK::write_settings_file()
             progress_bar->set_value(mark.value());
     }
     file.sync();
+    return file.status() == QSettings::NoError;
 }
 
 void MainVEK::read_settings_file()
@@ -337,18 +445,24 @@ void MainVEK::read_settings_file()
     QSettings file(file_name_setting, QSettings::IniFormat);
     progress_bar->start(8, tr("Reading the file"));
 
+    const KeptValues kept = values_to_keep(*this, file);
     check_settings_file_model();
     apply_default_settings();
 
     const QMap<QString, int> marks = settingsfile::progress_marks(false);
+    QStringList kept_fields;
     for (const Key &k : settingsfile::load_order()) {
-        read_settings_key(*this, file, k);
+        read_settings_key(*this, file, k, kept);
+        if (kept.keys.contains(k.key))
+            kept_fields << settings_field_caption(k.widget);
         const auto mark = marks.constFind(k.key);
         if (mark != marks.constEnd())
             progress_bar->set_value(mark.value());
     }
 
     apply_form_rules();
+    if (!kept_fields.isEmpty())
+        warn_about(tr("Line breaks in the file. These fields kept their value:"), kept_fields);
 }
 
 void MainVEK::check_settings_file_model()
@@ -365,7 +479,7 @@ void MainVEK::check_settings_file_model()
         // No device to respect: load the file for the model it was saved for.
         select_device_model(model);
     } else if (model != ui->comboBox_device_name->currentText()) {
-        warning->show_message(0, tr("Loading file for<br>") + model + tr("<br>Check the settings!"));
+        warning->show_message(0, tr("Loading file for<br>") + model.toHtmlEscaped() + tr("<br>Check the settings!"));
     }
 }
 
@@ -389,9 +503,92 @@ void MainVEK::load_last_settings_file()
         if (!settings.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
     }
+    // Nor does a file that holds no settings (it is not loaded again and
+    // again at every start).
+    if (!settings_file_loadable(file_name_setting, true))
+        return;
     show_settings_file_name();
     read_settings_file();
     progress_bar->stop();
+}
+
+bool MainVEK::settings_file_loadable(const QString &path, bool quiet)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (!quiet)
+            warn_about(tr("Could not read the file:"), {path});
+        return false;
+    }
+    file.close();
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError || !settingsfile::holds_settings_keys(settings.allKeys())) {
+        if (!quiet)
+            warn_about(tr("This is not a settings file:"), {path});
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The visible caption of a label, check box, radio button or group box, as
+// plain text on one line without its closing colon.
+QString caption_of(const QWidget *widget)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (auto *group = qobject_cast<const QGroupBox *>(widget))
+        text = group->title();
+    if (Qt::mightBeRichText(text))
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString MainVEK::settings_field_caption(const QString &name) const
+{
+    QWidget *field = settings_widget(name);
+    if (!field || !field->parentWidget())
+        return name;
+    // The form puts a field's caption on its left, on the same line; failing
+    // that, the caption of the box around it.
+    const QRect at = field->geometry();
+    QString caption;
+    int nearest = -1;
+    for (QObject *child : field->parentWidget()->children()) {
+        auto *other = qobject_cast<QWidget *>(child);
+        if (!other || other == field || !(qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other)))
+            continue;
+        const QRect r = other->geometry();
+        const QString text = caption_of(other);
+        if (text.isEmpty() || r.right() > at.left() || r.bottom() < at.top() || r.top() > at.bottom())
+            continue;
+        if (r.right() > nearest) {
+            nearest = r.right();
+            caption = text;
+        }
+    }
+    for (QWidget *up = field->parentWidget(); caption.isEmpty() && up; up = up->parentWidget())
+        if (qobject_cast<QGroupBox *>(up))
+            caption = caption_of(up);
+    return caption.isEmpty() ? name : caption + QStringLiteral(" (") + name + QStringLiteral(")");
+}
+
+void MainVEK::warn_about(const QString &text, const QStringList &names)
+{
+    QString message = text;
+    for (const QString &name : names)
+        message += QStringLiteral("<br>") + name.toHtmlEscaped();
+    warning->show_message(warning_class::page_warning, message);
 }
 
 void MainVEK::parse_function_prefix(const QString &text, QString &prefix, int &number)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTextCodec>
 #include <QTimeEdit>
@@ -309,6 +310,25 @@ QMap<QString, int> progress_marks(bool saving)
     m.insert(QStringLiteral("comboBox_phone_gpoup_ring_server4_wu"), 7);
     m.insert(saving ? QStringLiteral("lineEdit_phone_name_14") : QStringLiteral("comboBox_phone_gpoup_csd"), 8);
     return m;
+}
+
+bool holds_settings_keys(const QStringList &keys)
+{
+    QSet<QString> known{QStringLiteral("control_version"), QStringLiteral("comboBox_device_name")};
+    for (const Key &k : load_order()) {
+        known << k.key << k.key + QStringLiteral("_text");
+        if (k.kind == Kind::SimProfile)
+            known << sim_apn_key(k.sim) << sim_password_key(k.sim);
+    }
+    for (const QString &key : keys)
+        if (known.contains(key))
+            return true;
+    return false;
+}
+
+bool breaks_lines(const QString &text)
+{
+    return text.contains(QChar('\r')) || text.contains(QChar('\n')) || text.contains(QChar(0));
 }
 
 QString to_text(const QVariant &value)

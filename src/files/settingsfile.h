@@ -80,6 +80,15 @@ QString sim_apn_key(int sim);
 QString sim_password_key(int sim);
 QString sim_user_key(int sim);
 
+// Whether a file's keys include one that this program writes. Every file the
+// program saves holds several hundred; a file with none (an empty file, a
+// phone book export, some other INI file) is no settings file.
+bool holds_settings_keys(const QStringList &keys);
+
+// A text that would cut a line or a command apart: it holds a carriage
+// return, a line feed or a NUL. Such a value from a file is not applied.
+bool breaks_lines(const QString &text);
+
 // Conversions of a stored value (an invalid variant for a missing key).
 QString to_text(const QVariant &value);
 bool to_bool(const QVariant &value);

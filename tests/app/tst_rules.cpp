@@ -36,7 +36,7 @@ class TestRules : public QObject
 private slots:
     void models_data();
     void models();
-    void knownModelIsSelectedSilently();
+    void reselectingTheModelIsSilent();
     void passwordModes();
     void modeRulesNeverGenerate();
     void randomPasswordAlphabetAndLength();
@@ -78,10 +78,8 @@ void TestRules::models()
     w.select_device_model(model);
     QCOMPARE(ui->comboBox_device_name->currentText(), model);
     QCOMPARE(ui->comboBox_device_name->count(), count);
-    // Only an appended name announces itself, so that the model-change rules run.
-    QCOMPARE(changes.count(), count == 5 ? 1 : 0);
-
-    w.update_model_flags();
+    // Every change of model announces itself, so that the model-change rules run.
+    QCOMPARE(changes.count(), 1);
     QCOMPARE(w.model_rs232, rs232);
     QCOMPARE(w.model_dependent_rules(), band);
     QCOMPARE(ui->comboBox_net_band->isEnabled(), band);
@@ -96,7 +94,7 @@ void TestRules::models()
     QCOMPARE(DeviceModels::gpioButtonCaption(2, w.model_rs232), gpio2);
 }
 
-void TestRules::knownModelIsSelectedSilently()
+void TestRules::reselectingTheModelIsSilent()
 {
     MainVEK w;
     Ui_MainVEK *ui = w.form();
@@ -104,8 +102,9 @@ void TestRules::knownModelIsSelectedSilently()
     w.select_device_model("VEK3-485");
     QSignalSpy changes(ui->comboBox_device_name, SIGNAL(currentIndexChanged(int)));
     w.select_device_model("VEK3-485");
-    w.select_device_model("VEK2-485");
     QCOMPARE(changes.count(), 0);
+    w.select_device_model("VEK2-485");
+    QCOMPARE(changes.count(), 1);
     QCOMPARE(ui->comboBox_device_name->currentIndex(), 1);
     // An empty model text may have the band setting.
     ui->comboBox_device_name->clear();

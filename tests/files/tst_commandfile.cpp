@@ -145,8 +145,11 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     ui->spinBox_port_server1->setValue(80);
     QString out;
     w.gprs_file_section_servers(out);
-    // A carriage return is dropped wherever it stands.
-    QVERIFY(out.contains("0029at$server1 ip:port=1.2.3.4:80%%%OK^^^"));
+    // A carriage return in a typed value is not dropped silently: the value is
+    // refused, by its field.
+    QVERIFY(!out.contains("at$server1 ip:port="));
+    QCOMPARE(w.command_file_refused, QStringList{"lineEdit_ip_server1"});
+    ui->lineEdit_ip_server1->setText("1.2.3.4");
     // A value with a line feed must not reach the file as a split command.
     load_operator_list(w, "operator:Op;user:no login;password:no password;apn:internet;\r\n");
     w.add_operator->buf_operator[1].apn = "internet\nat$boot end";
@@ -159,7 +162,7 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     QVERIFY(!out.contains('\n'));
     QVERIFY(!cmds.contains("at$boot end"));
     QVERIFY(cmds.contains("at$sim1 password=no password"));
-    QCOMPARE(w.command_file_refused, QStringList{"at$sim1 apn="});
+    QCOMPARE(w.command_file_refused, QStringList{"comboBox_operator_sim1"});
 }
 
 void TestCommandFile::client_servers(Ui_MainVEK *ui)
@@ -608,9 +611,10 @@ void TestCommandFile::waitSection()
     w.gprs_file_section_wait(out);
     QCOMPARE(commands_of(out).mid(0, 2), QStringList({"at$wait schedule off", "at$wait period=1:5"}));
 
-    // Code word decoding: short escapes stay, a NUL byte ends the word, CR is removed by the framing.
+    // Code word decoding: short escapes stay (a word whose escapes give NUL, CR
+    // or LF is refused, see tst_file_safety).
     ui->checkBox_code_word->setChecked(true);
-    const QList<QPair<QString, QString>> words{{"x$4", "x$4"}, {"", ""}, {"a$00b", "a"}, {"a$0Db", "ab"},
+    const QList<QPair<QString, QString>> words{{"x$4", "x$4"}, {"", ""}, {"a$41b", "aAb"},
                                                {"$ 7z", "\az"}, {QString::fromUtf8("Я$$"), QString::fromUtf8("Я$")}};
     for (const auto &word : words) {
         ui->lineEdit_code_word->setText(word.first);
@@ -728,7 +732,7 @@ void TestCommandFile::wholeFile()
     client_servers(ui);
     ui->comboBox_modbus->setCurrentIndex(1);
     ui->spinBox_timeout_modbus->setValue(10);
-    ui->lineEdit_code_word->setText("a$0Db");
+    ui->lineEdit_code_word->setText("a$62");
     ui->checkBox_code_word->setChecked(true);
 
     QVERIFY(w.save_to_gprs_file_all_setting(path));

@@ -571,13 +571,13 @@ private slots:
         QCOMPARE(b.w.form()->comboBox_device_name->currentText(), QStringLiteral("VEK3-485"));
     }
 
-    // A file without any key: boxes unchecked, combos on their first item,
-    // spin boxes at their minimum, texts empty; time edits and radio groups keep
-    // the defaults; the two intervals take 10 and 30.
+    // A file without any key that loading applies: boxes unchecked, combos on
+    // their first item, spin boxes at their minimum, texts empty; time edits and
+    // radio groups keep the defaults; the two intervals take 10 and 30.
     void missing_keys()
     {
         const QString path = work_path(QStringLiteral("empty.vek"));
-        write_text(path, "[General]\n");
+        write_text(path, "[General]\ncontrol_version=12.01.0305\n");
         Window a;
         a.get<QCheckBox>("checkBox_roaming_sim1")->setChecked(true);
         a.get<QComboBox>("comboBox_baud_rate")->setCurrentIndex(4);
@@ -665,8 +665,8 @@ private slots:
         const QTime daily = a.get<QTimeEdit>("timeEdit_mm_daily_timer")->time();
         const bool voltage = a.get<QRadioButton>("radioButton_voltage")->isChecked();
 
-        // Three loads without profile keys, two questions each.
-        decline_new_operator(6);
+        // A load without profile keys: two questions.
+        decline_new_operator(2);
         a.w.open_settings_from(path);
         for (const char *combo : {"comboBox_baud_rate", "comboBox_work_mode", "comboBox_data_bits", "comboBox_time1_server1"})
             QCOMPARE(a.get<QComboBox>(combo)->currentIndex(), 0);
@@ -695,12 +695,16 @@ private slots:
         QComboBox *function = a.get<QComboBox>("comboBox_setting_for_input_gpio1");
         QVERIFY(function->count() > 0 && function->currentIndex() >= 0);
 
-        // A file that is no INI text at all, and a path that names nothing.
+        // A file that is no INI text at all, and a path that names nothing: each
+        // is refused with a warning and loads nothing.
         write_text(work_path("binary.vek"), QByteArray("\0\xff\xfe[[[=\n\0\0", 11));
+        modal->click(QStringLiteral("pushButton_warning_close"));
+        modal->click(QStringLiteral("pushButton_warning_close"));
         a.w.open_settings_from(work_path("binary.vek"));
         a.w.open_settings_from(work_path("nothing/here.vek"));
         QCOMPARE(a.get<QComboBox>("comboBox_baud_rate")->currentIndex(), 0);
-        QCOMPARE(questions_seen(), 6);
+        QCOMPARE(questions_seen(), 2);
+        QCOMPARE(modal->seen().size(), 4);
     }
 
     void model_check_with_a_connected_device()
