@@ -28,10 +28,12 @@ void choose(MainVEK &w, int index)
     emit w.form()->comboBox_language->activated(index);
 }
 
-// Every widget the settings file reads or writes, in load order, once each.
+// Every widget the settings file reads or writes, in load order, once each,
+// after the fields of the file's information head.
 QStringList settingsWidgetNames()
 {
-    QStringList names;
+    QStringList names = {"comboBox_device_name", "lineEdit_hardware_name", "lineEdit_software_name",
+                         "lineEdit_IMEI", "lineEdit_gprs_login"};
     for (const settingsfile::Key &k : settingsfile::load_order()) {
         for (const QString &name : {k.load_first, k.widget}) {
             if (!name.isEmpty() && !names.contains(name))
@@ -100,7 +102,10 @@ Snapshot take(MainVEK &w, const QStringList &names)
     Snapshot s;
     for (const QString &name : names) {
         QWidget *widget = w.settings_widget(name);
-        s.values.insert(name, settingsfile::encode(widget));
+        // The model is stored by its name.
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        s.values.insert(name, name == QLatin1String("comboBox_device_name") ? QVariant(combo->currentText())
+                                                                            : settingsfile::encode(widget));
         if (name.startsWith(QLatin1String("comboBox_setting_for_"))) {
             QString prefix;
             int number = 0;
@@ -183,7 +188,8 @@ private slots:
         for (const QString &name : names) {
             QWidget *widget = w.settings_widget(name);
             QVERIFY2(widget, qPrintable(name));
-            moveOffValue(w, name, widget, seed++);
+            if (name != QLatin1String("comboBox_device_name")) // the row's model stays
+                moveOffValue(w, name, widget, seed++);
         }
         for (int row = 0; row < 14; ++row)
             w.set_group_row(row, (0x1555 << (row % 2)) & 0x3FFF);
@@ -202,6 +208,7 @@ private slots:
         QVERIFY(ui->comboBox_phone_gpoup_ip_ch->currentIndex() > 0);
         QVERIFY(!ui->lineEdit_phone_name_1->text().isEmpty());
         QCOMPARE(ui->comboBox_operator_sim1->currentText(), QString("Beta"));
+        QCOMPARE(ui->comboBox_device_name->currentText(), model);
 
         for (int language : {1 - start, start}) {
             choose(w, language);
