@@ -211,24 +211,12 @@ void MainVEK::retranslate_texts(bool reload_operators)
 
     // Each value goes back through the widget's own setter, so a value that
     // differs from the one just left behind runs its change slots and rules.
-    // A rule run by a later value may move an earlier one again (a direction
-    // refills the function lists, a mode resets a choice); further rounds put
-    // back only what still differs, until nothing does.
-    for (int round = 0; round < 3; ++round) {
-        bool moved = false;
-        for (int i = 0; i < kept.size(); ++i) {
-            if (kept_value(kept.at(i)) != values.at(i)) {
-                restore_kept_value(kept.at(i), values.at(i));
-                moved = true;
-            }
-        }
-        for (int row = 0; row < group_rows.size(); ++row) {
-            if (group_row_mask(row) != group_rows.at(row)) {
-                set_group_row(row, group_rows.at(row));
-                moved = true;
-            }
-        }
-        if (!moved)
-            break;
+    for (int i = 0; i < kept.size(); ++i) {
+        if (kept_value(kept.at(i)) != values.at(i))
+            restore_kept_value(kept.at(i), values.at(i));
+    }
+    for (int row = 0; row < group_rows.size(); ++row) {
+        if (group_row_mask(row) != group_rows.at(row))
+            set_group_row(row, group_rows.at(row));
     }
 }

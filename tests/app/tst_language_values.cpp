@@ -157,16 +157,20 @@ private slots:
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("model");
-        QTest::newRow("English, RS-485 model") << 0 << "VEK2-485";
-        QTest::newRow("Russian, RS-485 model") << 1 << "VEK2-485";
-        QTest::newRow("English, RS-232 model") << 0 << "VEK2-232";
-        QTest::newRow("Russian, RS-232 model") << 1 << "VEK2-232";
+        QTest::addColumn<bool>("viaFile");
+        QTest::newRow("English, RS-485 model") << 0 << "VEK2-485" << false;
+        QTest::newRow("Russian, RS-485 model") << 1 << "VEK2-485" << false;
+        QTest::newRow("English, RS-232 model") << 0 << "VEK2-232" << false;
+        QTest::newRow("Russian, RS-232 model") << 1 << "VEK2-232" << false;
+        QTest::newRow("English, VEK3-485 model, from a file") << 0 << "VEK3-485" << true;
+        QTest::newRow("Russian, VEK3-232 model, from a file") << 1 << "VEK3-232" << true;
     }
 
     void everySettingsWidgetSurvivesASwitch()
     {
         QFETCH(int, start);
         QFETCH(QString, model);
+        QFETCH(bool, viaFile);
 
         MainVEK w;
         w.translations_dir = builtTranslations();
@@ -197,6 +201,12 @@ private slots:
         // on a box follow it as a click would have made them.
         w.apply_form_rules();
         w.refresh_gpio_functions();
+        if (viaFile) {
+            // Saved and opened again: the values as a settings file gives them.
+            w.file_name_setting = QDir::current().absoluteFilePath("values.vek");
+            w.write_settings_file();
+            w.read_settings_file();
+        }
 
         const Snapshot before = take(w, names);
         // Nearly every value is off its default; the few left are those a
