@@ -359,6 +359,9 @@ public:
 
     // ---- Operator list
     bool reload_operator_list();
+    // Without a readable opr.ini: the boxes keep the profiles read before, or
+    // get the two fixed entries alone when there were none.
+    void keep_fixed_operator_entries();
     // ---- Phone-number/group matrix and operator list
     bool load_operators();
     void show_operator_details(int index, quint8 sim);

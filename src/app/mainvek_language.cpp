@@ -1,8 +1,11 @@
 // Language switching: loading a translation into the window's one translator
 // and re-creating every translated text while keeping what the user entered.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTranslator>
 #include <QVariant>
 #include <QVector>
@@ -11,6 +14,7 @@
 #include "dialogs/add_operator_class.h"
 #include "dialogs/password_enter_class.h"
 #include "dialogs/warning_class.h"
+#include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -35,6 +39,40 @@ void activate_translator(QTranslator *translator)
 {
     QCoreApplication::removeTranslator(translator);
     QCoreApplication::installTranslator(translator);
+}
+
+// The value a retranslation keeps, by the widget's class.
+QVariant kept_value(const QWidget *widget)
+{
+    if (auto *box = qobject_cast<const QComboBox *>(widget))
+        return box->currentIndex();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (auto *time = qobject_cast<const QTimeEdit *>(widget))
+        return time->time();
+    if (auto *spin = qobject_cast<const QSpinBox *>(widget))
+        return spin->value();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->isChecked();
+    return QVariant();
+}
+
+void restore_kept_value(QWidget *widget, const QVariant &value)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget)) {
+        box->setCurrentIndex(value.toInt());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setText(value.toString());
+    } else if (auto *time = qobject_cast<QTimeEdit *>(widget)) {
+        time->setTime(value.toTime());
+    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        spin->setValue(value.toInt());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        // Unchecking the chosen button of an exclusive group does nothing; the
+        // group follows the button that was checked.
+        if (value.toBool() || !button->autoExclusive())
+            button->setChecked(value.toBool());
+    }
 }
 
 } // namespace
@@ -68,7 +106,7 @@ void MainVEK::retranslate_texts(bool reload_operators)
     // The values that the form's retranslation would lose: combo boxes whose
     // lists are refilled, line edits that are emptied or rewritten. The order
     // is the order of restoring, so that dependent rules see their inputs set.
-    QWidget *const kept[] = {
+    QWidget *const first[] = {
         ui->comboBox_operator_sim1, ui->comboBox_operator_sim2, ui->lineEdit_ip_server1, ui->lineEdit_ip_server2,
         ui->comboBox_baud_rate, ui->comboBox_data_bits, ui->comboBox_stop_bits, ui->comboBox_parity,
         ui->comboBox_hfcontrol, ui->lineEdit_phone_nb,
@@ -113,14 +151,33 @@ void MainVEK::retranslate_texts(bool reload_operators)
         ui->comboBox_choice_server_gpio1_for_server, ui->comboBox_choice_server_gpio2_for_server,
     };
 
-    QVector<QVariant> values;
-    values.reserve(int(std::size(kept)));
-    for (QWidget *widget : kept) {
-        if (auto *box = qobject_cast<QComboBox *>(widget))
-            values.append(box->currentIndex());
-        else
-            values.append(qobject_cast<QLineEdit *>(widget)->text());
+    // Then every other widget whose value the settings file keeps, in the
+    // order a load sets them (the names, the duplex and the IP-change group
+    // among them), and the remaining lists and fields the form resets.
+    QVector<QWidget *> kept(std::begin(first), std::end(first));
+    auto keep = [&kept](QWidget *widget) {
+        if (widget && !kept.contains(widget))
+            kept.append(widget);
+    };
+    for (const settingsfile::Key &k : settingsfile::load_order()) {
+        keep(settings_widget(k.load_first));
+        keep(settings_widget(k.widget));
     }
+    for (QComboBox *box : ui->refilledComboBoxes())
+        keep(box);
+    for (const QString &name : Ui_MainVEK::clearedLineEditNames())
+        keep(findChild<QLineEdit *>(name));
+
+    QVector<QVariant> values;
+    values.reserve(kept.size());
+    for (QWidget *widget : kept)
+        values.append(kept_value(widget));
+    const QVector<int> group_rows = [this] {
+        QVector<int> rows;
+        for (int row = 0; row < 14; ++row)
+            rows.append(group_row_mask(row));
+        return rows;
+    }();
 
     ui->retranslateUi(this);
     // The form puts back the idle captions; a running terminal port or log
@@ -142,13 +199,24 @@ void MainVEK::retranslate_texts(bool reload_operators)
 
     if (reload_operators)
         reload_operator_list();
+    // A list read again may have fewer records: a choice that now names the
+    // "add" entry or nothing falls back to "Without operator", so that the
+    // switch never opens the new-operator dialog.
+    for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2}) {
+        const int at = kept.indexOf(box);
+        const int index = values.at(at).toInt();
+        if (index >= add_operator->operator_count || index >= box->count())
+            values[at] = box->count() > 0 ? 0 : -1;
+    }
 
     // Each value goes back through the widget's own setter, so a value that
     // differs from the one just left behind runs its change slots and rules.
-    for (int i = 0; i < int(std::size(kept)); ++i) {
-        if (auto *box = qobject_cast<QComboBox *>(kept[i]))
-            box->setCurrentIndex(values.at(i).toInt());
-        else
-            qobject_cast<QLineEdit *>(kept[i])->setText(values.at(i).toString());
+    for (int i = 0; i < kept.size(); ++i) {
+        if (kept_value(kept.at(i)) != values.at(i))
+            restore_kept_value(kept.at(i), values.at(i));
+    }
+    for (int row = 0; row < group_rows.size(); ++row) {
+        if (group_row_mask(row) != group_rows.at(row))
+            set_group_row(row, group_rows.at(row));
     }
 }

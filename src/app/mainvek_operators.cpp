@@ -27,8 +27,10 @@ void select_record(QComboBox *box, int index, int operator_count)
 bool MainVEK::reload_operator_list()
 {
     QFile file{QString::fromLatin1(kOperatorFileName)};
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        keep_fixed_operator_entries();
         return false;
+    }
     int lines = 0;
     {
         QTextStream in(&file);
@@ -45,6 +47,31 @@ bool MainVEK::reload_operator_list()
     add_operator->alloc_operator_table();
     load_operators();
     return true;
+}
+
+void MainVEK::keep_fixed_operator_entries()
+{
+    add_operator_class *list = add_operator;
+    if (list->operator_count <= 1) {
+        // No profile was ever read (a fresh machine has no opr.ini): the boxes
+        // still offer "Without operator" and "Add new operator", the way to
+        // create the file.
+        list->line_count = 1;
+        list->free_operator_table();
+        list->operator_count = 0;
+        list->alloc_operator_table();
+        load_operators();
+        return;
+    }
+    // The profiles read before stay; only the two fixed entries take the
+    // current language.
+    list->buf_operator[0].name = tr("Without operator");
+    for (QComboBox *box : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2}) {
+        if (box->count() > 0)
+            box->setItemText(0, list->buf_operator[0].name);
+        if (box->count() > list->operator_count)
+            box->setItemText(list->operator_count, tr("Add new operator"));
+    }
 }
 
 bool MainVEK::load_operators()

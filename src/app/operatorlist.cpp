@@ -41,8 +41,10 @@ bool labelled_value(const QString &line, const char *label, QString *value)
 bool parse_operator_line(const QString &line, operator_record *out)
 {
     operator_record record;
-    if (!labelled_value(line, "operator:", &record.name) || !labelled_value(line, "user:", &record.user)
-        || !labelled_value(line, "password:", &record.password) || !labelled_value(line, "apn:", &record.apn))
+    if (!labelled_value(line, kOperatorLabels[0], &record.name)
+        || !labelled_value(line, kOperatorLabels[1], &record.user)
+        || !labelled_value(line, kOperatorLabels[2], &record.password)
+        || !labelled_value(line, kOperatorLabels[3], &record.apn))
         return false;
     if (out)
         *out = record;
@@ -54,6 +56,12 @@ bool operator_value_storable(const QString &value)
     for (const QChar c : value) {
         if (c == QLatin1Char(';') || c.category() == QChar::Other_Control || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator)
+            return false;
+    }
+    // The reader finds each label at its first place in the line: a label
+    // inside a value would be taken for the label of its own field.
+    for (const char *label : kOperatorLabels) {
+        if (value.contains(QLatin1String(label)))
             return false;
     }
     return true;

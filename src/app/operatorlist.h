@@ -15,6 +15,9 @@ struct operator_record
 // The file that holds the user's profiles, one line each, in the working directory.
 inline constexpr char kOperatorFileName[] = "opr.ini";
 
+// The labels of an opr.ini line, in the order of its four values.
+inline constexpr const char *kOperatorLabels[] = {"operator:", "user:", "password:", "apn:"};
+
 // Texts that stand in for a missing part of a profile.
 inline constexpr char kNoLogin[] = "no login";
 inline constexpr char kNoPassword[] = "no password";
@@ -43,8 +46,9 @@ label_search find_chars_from(const QString &line, const QString &label, int star
 bool parse_operator_line(const QString &line, operator_record *out);
 
 // A value that can be stored in an opr.ini line and read back unchanged: it
-// holds no ";" (which ends a value) and no control character (a line break
-// would split the line).
+// holds no ";" (which ends a value), no control character (a line break would
+// split the line) and none of the four labels (which the reader would take for
+// the label of its field).
 bool operator_value_storable(const QString &value);
 
 // The opr.ini line of a profile, without its line end; empty when any of the

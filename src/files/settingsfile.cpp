@@ -448,11 +448,8 @@ QString folder_part(const QString &path)
 
 QString shown_file_name(const QString &path)
 {
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
-    if (!codec)
-        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QByteArray bytes = codec->fromUnicode(path);
-    return codec->toUnicode(bytes.mid(bytes.lastIndexOf('/') + 1));
+    // Shown as chosen: no 8-bit code page holds every script of a file name.
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QStringList phone_number_fields()

@@ -114,8 +114,7 @@ void parse_function_prefix(const QString &text, QString &prefix, int &number);
 
 // The folder part of a path: up to and including its last "/", or nothing.
 QString folder_part(const QString &path);
-// The name shown for a settings file: the part after the last "/" of its path,
-// taken through the program's 8-bit codec.
+// The name shown for a settings file: the part after the last "/" of its path.
 QString shown_file_name(const QString &path);
 
 // The phone book: the 14 number fields and name fields in slot order, and the

@@ -167,7 +167,7 @@ void TestOperators::writtenLinesReadBack()
     const operator_record records[] = {
         {"Beeline", "beeline", "beeline", "internet.beeline.ru"},
         {QString::fromUtf8("Мегафон"), "no login", "no password", "internet"},
-        {" sp ace ", "a:b", "user:x", "apn.with.dots"},
+        {" sp ace ", "a:b", "user x", "apn.with.dots"},
     };
     for (const operator_record &r : records) {
         const QString line = format_operator_line(r);
@@ -181,7 +181,8 @@ void TestOperators::writtenLinesReadBack()
 
     // Values that would not read back as written give no line at all.
     for (const operator_record &bad : {operator_record{"A;B", "u", "p", "a"}, operator_record{"Op", "u", "p;q", "a"},
-                                       operator_record{"Op\nx", "u", "p", "a"}, operator_record{"Op", "u", "p", "a\r"}}) {
+                                       operator_record{"Op\nx", "u", "p", "a"}, operator_record{"Op", "u", "p", "a\r"},
+                                       operator_record{"Op", "u", "user:x", "a"}}) {
         QVERIFY(!operator_value_storable(bad.name) || !operator_value_storable(bad.password)
                 || !operator_value_storable(bad.apn));
         QVERIFY(format_operator_line(bad).isEmpty());
@@ -209,10 +210,11 @@ void TestOperators::printableCheck()
 
 void TestOperators::missingFileChangesNothing()
 {
+    // Nothing read yet: the boxes get the two fixed entries.
     QVERIFY(!window->reload_operator_list());
-    QCOMPARE(sim1()->count(), 0);
-    QCOMPARE(sim2()->count(), 0);
-    QCOMPARE(window->add_operator->operator_count, 0);
+    QCOMPARE(sim1()->count(), 2);
+    QCOMPARE(sim2()->count(), 2);
+    QCOMPARE(window->add_operator->operator_count, 1);
 
     writeFile(kThree);
     QVERIFY(window->reload_operator_list());

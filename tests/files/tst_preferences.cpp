@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("no folder") << QString("plain.vek") << QString("plain.vek");
         QTest::newRow("backslash is no separator") << QString("C:\\cfg\\b.vek") << QString("C:\\cfg\\b.vek");
         QTest::newRow("Cyrillic") << QString::fromUtf8("/home/u/Настройки.vek") << QString::fromUtf8("Настройки.vek");
-        QTest::newRow("outside Windows-1251") << QString::fromUtf8("/d/日本.vek") << QString("??.vek");
+        QTest::newRow("outside Windows-1251") << QString::fromUtf8("/d/日本.vek") << QString::fromUtf8("日本.vek");
         QTest::newRow("empty") << QString() << QString();
     }
 

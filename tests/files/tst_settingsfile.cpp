@@ -457,14 +457,15 @@ private slots:
         QCOMPARE(b.w.form()->comboBox_operator_sim2->currentText(), QStringLiteral("Beeline 2"));
 
         // Without an operator list every profile is asked about, and declining
-        // leaves the boxes without a choice.
+        // leaves the boxes on "Without operator".
         QFile::remove(work_path(QStringLiteral("opr.ini")));
         Window c;
         decline_new_operator(2);
         c.w.open_settings_from(path);
         QCOMPARE(questions_seen(), 3);
-        QCOMPARE(c.w.form()->comboBox_operator_sim1->currentIndex(), -1);
-        QCOMPARE(c.w.form()->comboBox_operator_sim1->toolTip(), QString());
+        QCOMPARE(c.w.form()->comboBox_operator_sim1->currentIndex(), 0);
+        QVERIFY(c.w.form()->comboBox_operator_sim1->toolTip().startsWith(
+            QStringLiteral("Operator: Without operator\r\n")));
         QVERIFY(!c.w.add_operator->asked_sim1 && !c.w.add_operator->asked_sim2);
     }
 
