@@ -58,8 +58,8 @@ bool operator_value_storable(const QString &value)
             || c == QChar::ParagraphSeparator)
             return false;
     }
-    // The reader finds each label at its first place in the line: a label
-    // inside a value would be taken for the label of its own field.
+    // The reader takes each label's first place in the line: a label inside a
+    // value would be read as the start of that label's field.
     for (const char *label : kOperatorLabels) {
         if (value.contains(QLatin1String(label)))
             return false;
