@@ -59,28 +59,20 @@ WriteChoiceFacts MainVEK::write_choice_facts() const
 
 bool MainVEK::check_write_choices()
 {
-    // The phone group of a call option that is off plays no part; the form
-    // shows such a group as 0 (the server rules set it so), and so it is sent.
-    for (int n = 1; n <= 4; ++n) {
-        const QString suffix = n == 1 ? QString() : QStringLiteral("_server%1").arg(n);
-        const QString calls[2][2] = {
-            {QStringLiteral("checkBox_sleep_ring") + suffix, QStringLiteral("comboBox_phone_gpoup_ring_server%1").arg(n)},
-            {QStringLiteral("checkBox_ring_wake_up") + suffix,
-             QStringLiteral("comboBox_phone_gpoup_ring_server%1_wu").arg(n)}};
-        for (const auto &call : calls) {
-            const auto *on = findChild<QCheckBox *>(call[0]);
-            auto *group = findChild<QComboBox *>(call[1]);
-            if (on && group && !on->isChecked() && group->currentIndex() < 0)
-                group->setCurrentIndex(0);
-        }
-    }
-
     for (const QString &name : sent_choice_boxes(write_choice_facts())) {
         QComboBox *box = findChild<QComboBox *>(name);
-        if (box && choice_missing(box->currentIndex(), box->currentText())) {
-            show_missing_choice(box);
-            return false;
+        if (!box || !choice_missing(box->currentIndex(), box->currentText()))
+            continue;
+        if (!box->isEnabled()) {
+            // Out of play (a call option that is off, the options of a line
+            // that measures): the engineer cannot choose here. It takes its
+            // first item, as the form rules give a phone group out of play.
+            box->setCurrentIndex(0);
+            if (!choice_missing(box->currentIndex(), box->currentText()))
+                continue;
         }
+        show_missing_choice(box);
+        return false;
     }
     return true;
 }

@@ -308,10 +308,10 @@ private slots:
             QVERIFY2(!command.contains("=-1"), command.constData());
     }
 
-    // A call option that is off leaves its group out of play: a group without
-    // a choice there goes out as 0, as the form shows an unused group, and
-    // does not stop the write.
-    void unusedCallGroupGoesOutAsZero()
+    // A box that the form has taken out of play cannot be chosen: one without
+    // a choice takes its first item and does not stop the write. A call
+    // option that is off leaves its group out of play.
+    void boxOutOfPlayTakesItsFirstItem()
     {
         FakePortLister lister;
         SimulatedVek device;
@@ -325,8 +325,15 @@ private slots:
         Ui_MainVEK *ui = w->form();
         ui->checkBox_sleep_ring->setChecked(false);
         ui->checkBox_ring_wake_up->setChecked(true);
+        // GPIO2 measures: its pull-up plays no part.
+        ui->comboBox_directoin_gpio2->setCurrentIndex(0);
+        ui->checkBox_ADC_enable_gpio2->setChecked(true);
+        w->apply_form_rules();
         ui->comboBox_phone_gpoup_ring_server1_wu->setCurrentIndex(4);
         ui->comboBox_phone_gpoup_ring_server1->setCurrentIndex(-1);
+        ui->comboBox_pull_up_gpio2->setCurrentIndex(-1);
+        QVERIFY(!ui->comboBox_phone_gpoup_ring_server1->isEnabled());
+        QVERIFY(!ui->comboBox_pull_up_gpio2->isEnabled());
 
         ModalDriver modals;
         modals.setUnexpectedGraceMs(300);
@@ -337,6 +344,11 @@ private slots:
         QVERIFY(sent.contains("at$serv1=wait off group=4"));
         QVERIFY(sent.contains("at$serv1=wait on group=0"));
         QCOMPARE(ui->comboBox_phone_gpoup_ring_server1->currentIndex(), 0);
+        QCOMPARE(ui->comboBox_pull_up_gpio2->currentIndex(), 0);
+        bool gpio2_sent = false;
+        for (const QByteArray &command : sent)
+            gpio2_sent = gpio2_sent || command.startsWith("at$gpio2=input,pull up,");
+        QVERIFY(gpio2_sent);
     }
 };
 
