@@ -9,6 +9,7 @@
 class DeviceLink;
 class PortLister;
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QTimer;
 class QTranslator;
 class ReceiveRing;
 class Ui_MainVEK;
+struct WriteChoiceFacts;
 class add_operator_class;
 class com_port_connect_class;
 class gprs_pwd_class;
@@ -559,6 +561,11 @@ public:
     bool run_transfer_step(TransferStep step);
     bool (*transfer_step_hook)(MainVEK &window, TransferStep step) = nullptr;
     bool read_step_work_mode_sims();
+    // Before a write: every choice box the write sends holds a choice;
+    // otherwise the engineer is shown the first one without and nothing is sent.
+    WriteChoiceFacts write_choice_facts() const;
+    bool check_write_choices();
+    void show_missing_choice(QComboBox *box);
 public slots:
     void write_device_menu();
     bool read_devce_menu();

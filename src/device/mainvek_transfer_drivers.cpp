@@ -91,7 +91,7 @@ void MainVEK::write_device_menu()
     }
     // No port-scan tick may start a scan or a login while the chain runs.
     DeviceLink::Operation operation(link);
-    if (!validate_settings()) {
+    if (!validate_settings() || !check_write_choices()) {
         set_link_buttons(true);
         return;
     }
