@@ -4,6 +4,7 @@
 // in upper case, and a login "OK" on a line of its own or late.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -45,11 +46,15 @@ class TestAnswerVariants : public QObject
     }
 
     // Writes `bytes` as they stand and returns the commands the device took.
-    Commands commands_for(const QByteArray &bytes)
+    Commands commands_for(const QByteArray &bytes, int expected)
     {
         device->clear_log();
         w->link->port_write(bytes.constData(), bytes.size());
-        w->delay(100);
+        QElapsedTimer clock;
+        clock.start();
+        while (device->commands().size() < expected && clock.elapsed() < 5000)
+            w->delay(10);
+        w->delay(50); // a command too many would come now
         return device->commands();
     }
 
@@ -98,7 +103,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(Commands, commands);
-        QCOMPARE(commands_for(bytes), commands);
+        QCOMPARE(commands_for(bytes, commands.size()), commands);
     }
 
     // With its echo on, the device sends each command back before its answer,

@@ -64,7 +64,7 @@ private slots:
         clock.start();
         if (when == QLatin1String("idle")) {
             device->hang_up(3);
-            link.delay(200);
+            QTRY_VERIFY(!link.connected());
         } else if (when == QLatin1String("wait")) {
             device->set_silent(true);
             QTimer::singleShot(50, device.get(), [this] { device->hang_up(3); });
@@ -116,9 +116,8 @@ private slots:
         const QString old_terminal = device->slave_path();
 
         device->hang_up(3);
-        QTest::qWait(100);
-        QVERIFY(device->plugged());
-        QVERIFY(!w.connected());
+        QTRY_VERIFY(!w.connected());
+        QTRY_VERIFY(device->plugged());
         QVERIFY(!w.port()->isOpen());
         for (QLineEdit *e : {ui->lineEdit_IMEI, ui->lineEdit_software_name, ui->lineEdit_hardware_name,
                              ui->lineEdit_gprs_login})
