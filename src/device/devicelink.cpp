@@ -77,6 +77,15 @@ DeviceLink::DeviceLink(QObject *parent)
     : QObject(parent)
     , m_port(new QSerialPort(this))
 {
+    // The port reports the failure from inside its own reading or writing;
+    // the link is dropped once that has returned.
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+            || error == QSerialPort::WriteError) {
+            const int link = m_link_serial;
+            QMetaObject::invokeMethod(this, [this, link] { port_failed(link); }, Qt::QueuedConnection);
+        }
+    });
 }
 
 DeviceLink::~DeviceLink()
@@ -176,6 +185,10 @@ bool DeviceLink::port_write(const char *data, qint64 length)
     m_sent_position = m_ring.position();
     const qint64 written = m_port->write(data, length);
     m_port->flush();
+    if (written < 0) {
+        const int link = m_link_serial;
+        QMetaObject::invokeMethod(this, [this, link] { port_failed(link); }, Qt::QueuedConnection);
+    }
     return written == length;
 }
 
@@ -403,6 +416,8 @@ bool DeviceLink::open_device_port(const QString &name)
     m_port->setPortName(m_lister ? m_lister->location_of(name) : name);
     // QSerialPort has no unbuffered mode; its own buffer is emptied by the
     // receiver on every readyRead(), so nothing waits in it.
+    m_port->clearError();
+    ++m_link_serial;
     m_port_open = m_port->open(QIODevice::ReadWrite) ? 1 : 0;
     if (!m_port_open)
         return false;
@@ -435,6 +450,15 @@ void DeviceLink::disconnect_and_clear()
 {
     disconnect_device();
     emit deviceFieldsCleared();
+}
+
+void DeviceLink::port_failed(int link)
+{
+    // Only the linked port counts; a failure reported after the link was
+    // dropped (or by a port that is not open) changes nothing.
+    if (link != m_link_serial || !m_connected || !m_port_open || !m_port->isOpen())
+        return;
+    disconnect_and_clear();
 }
 
 void DeviceLink::set_link_buttons(bool on)

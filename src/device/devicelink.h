@@ -115,6 +115,12 @@ public:
     bool open_device_port(const QString &name);
     void disconnect_device();
     void disconnect_and_clear();
+    // A port that fails (the device went away and came back, a hang-up, a
+    // write that failed) is a port that is gone: the link is dropped as for
+    // an unplugged device, and the port scan finds the device again. `link`
+    // names the link that failed (link_serial()); a later link is left alone.
+    void port_failed(int link);
+    int link_serial() const { return m_link_serial; }
     void set_link_buttons(bool on);
 
     // The self-test progress model.
@@ -186,6 +192,9 @@ private:
     QVector<Wait *> m_waits;
     // Ring position at the newest write to the device.
     qint64 m_sent_position = 0;
+    // Counts the opens of the port, so that a failure reported late cannot
+    // drop a newer link.
+    int m_link_serial = 0;
 
     int m_test_progress = 0;
     int m_test_progress_max = 0;

@@ -168,7 +168,8 @@ private slots:
         // The echo of this command holds "OK\r" itself: only the answer behind
         // the echo may count.
         const char command[] = "at^sics=0,user,OK\r\n";
-        const bool answered = link->send_expect_ok(command, &failed, 300, 3);
+        // An answer comes within milliseconds; silence runs into the time-out.
+        const bool answered = link->send_expect_ok(command, &failed, silent ? 300 : 5000, 3);
         QVERIFY(failed);
         QCOMPARE(answered, !silent);
         QCOMPARE(device->commands().size(), silent ? 1 : 3);
@@ -212,7 +213,7 @@ private slots:
         // The answer itself is found and copied whole.
         device->set_silent(false);
         link->send_command("at$rev hard?\r");
-        QCOMPARE(link->query(1000, buffer, 100, w, "OK\r\n"), 0);
+        QCOMPARE(link->query(5000, buffer, 100, w, "OK\r\n"), 0);
         QCOMPARE(QByteArray(buffer), QByteArray("Hardware: VEK2 rev.3\r\nOK\r\n"));
     }
 

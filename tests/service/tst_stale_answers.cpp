@@ -80,24 +80,41 @@ private slots:
         lister.reset();
     }
 
-    // Three refused sends, the close, the pause of 20 s (scaled here), three
-    // more sends; the SIM's GPRS result is "ERROR".
+    // A module that refuses every send of the open: three sends, the close,
+    // the pause of 20 s (scaled here), three more sends. When it refuses the
+    // close as well, the close is tried twice, paused, tried twice again, and
+    // the open ends there. Either way the SIM's GPRS result is "ERROR".
+    void refusedOpenFollowsItsSequence_data()
+    {
+        QTest::addColumn<bool>("closeRefused");
+        QTest::addColumn<QList<QByteArray>>("commands");
+        QTest::addColumn<int>("pauseAfter"); // index of the command before the long pause
+        QTest::addColumn<int>("pause");      // unscaled, with the close's own pause
+        const QByteArray open = "at^siso=0";
+        const QByteArray close = "at^sisc=0";
+        QTest::newRow("open refused") << false << QList<QByteArray>{open, open, open, close, open, open, open} << 3
+                                      << 1000 + 20000;
+        QTest::newRow("open and close refused")
+            << true << QList<QByteArray>{open, open, open, close, close, close, close} << 4 << 2000;
+    }
+
     void refusedOpenFollowsItsSequence()
     {
-        device->handler = [](const QByteArray &command) {
-            if (command.startsWith("at^siso="))
+        QFETCH(bool, closeRefused);
+        QFETCH(QList<QByteArray>, commands);
+        QFETCH(int, pauseAfter);
+        QFETCH(int, pause);
+        device->handler = [closeRefused](const QByteArray &command) {
+            if (command.startsWith("at^siso=") || (closeRefused && command.startsWith("at^sisc=")))
                 return command + "\r\r\nERROR\r\n";
             return QByteArray();
         };
         ModalDriver driver;
         QVERIFY(!w->open_service(0, 1));
         QVERIFY2(driver.seen().isEmpty(), "no warning: every send was answered");
-        const QList<QByteArray> expected = {"at^siso=0", "at^siso=0", "at^siso=0", "at^sisc=0",
-                                            "at^siso=0", "at^siso=0", "at^siso=0"};
-        QCOMPARE(device->commands(), expected);
-        // After the close: its own pause of 1 s and the pause of 20 s.
-        const qint64 pause = time_of(4) - time_of(3);
-        QVERIFY2(pause >= (1000 + 20000) * w->test_pause_percent / 100, qPrintable(QString::number(pause)));
+        QCOMPARE(device->commands(), commands);
+        const qint64 gap = time_of(pauseAfter + 1) - time_of(pauseAfter);
+        QVERIFY2(gap >= pause * w->test_pause_percent / 100, qPrintable(QString::number(gap)));
         QCOMPARE(w->test_report->sim_record(1)->gprs, QStringLiteral("ERROR"));
         w->test_report->make_report();
         QVERIFY(w->test_report->report_text().contains(QStringLiteral("GPRS: ERROR")));

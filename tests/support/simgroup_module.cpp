@@ -37,7 +37,8 @@ std::shared_ptr<SimModule> install_module_group(SimulatedVek &device)
                 return QByteArray(""); // the line end behind the data
             const int p = *data_profile;
             *data_profile = -1;
-            module->messages.append(command);
+            // The message ends with a line feed of its own, before the CR.
+            module->messages.append(command.endsWith('\n') ? command.left(command.size() - 1) : command);
             QByteArray answer = "\r\nOK\r\n\r\n^SISW: " + QByteArray::number(p) + ", 1\r\n";
             if (module->server_answers)
                 answer += "\r\n^SISR: " + QByteArray::number(p) + ", 1\r\n";

@@ -25,6 +25,11 @@ SimulatedVek::SimulatedVek(QObject *parent)
     : QObject(parent)
 {
     m_clock.start();
+    open_terminal();
+}
+
+void SimulatedVek::open_terminal()
+{
     char name[256] = {};
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
         m_master = m_slave = -1;
@@ -117,21 +122,14 @@ void SimulatedVek::take_input(const char *chunk, qint64 n)
             if (--m_frame_left == 0) {
                 QByteArray frame = m_line;
                 m_line.clear();
-                m_after_cr = frame.endsWith('\r');
-                if (m_after_cr)
+                if (frame.endsWith('\r'))
                     frame.chop(1);
                 take_command(frame);
             }
             continue;
         }
-        if (c == '\n' && m_after_cr) {
-            m_after_cr = false;
-            continue;
-        }
-        m_after_cr = false;
-        if (c == '\r' || c == '\n') {
-            m_after_cr = (c == '\r');
-            const QByteArray command = m_line;
+        if (c == '\r') {
+            const QByteArray command = framed_command(m_line);
             m_line.clear();
             take_command(command);
         } else {
@@ -161,7 +159,7 @@ void SimulatedVek::take_command(const QByteArray &command)
         return;
 
     QByteArray bytes = m_noise;
-    QByteArray answer = answer_for(command);
+    QByteArray answer = shape_answer(command, answer_for(command));
     if (m_nul_bytes) {
         QByteArray spiked;
         for (int i = 0; i < answer.size(); ++i) {
@@ -332,4 +330,83 @@ void SimulatedVek::write_out(const QByteArray &bytes)
         data += n;
         left -= n;
     }
+}
+
+// ---- Further device behaviours ----------------------------------------------
+
+QByteArray SimulatedVek::framed_command(const QByteArray &line)
+{
+    // The device takes a command at its CR; an LF is a byte like any other,
+    // except in front of a command, where it is the rest of a "\r\n" that
+    // ended the command before (the radio module's commands end so, and the
+    // device's own commands follow them during the self-test).
+    int lead = 0;
+    while (lead < line.size() && line.at(lead) == '\n')
+        ++lead;
+    return line.mid(lead);
+}
+
+QByteArray SimulatedVek::shape_answer(const QByteArray &command, const QByteArray &answer)
+{
+    QByteArray shaped = answer;
+    if (m_quotes != Quotes::closed) {
+        // A value in double quotes right behind "= " at the end of its line.
+        QList<QByteArray> lines = shaped.split('\n');
+        for (QByteArray &line : lines) {
+            const int open = line.indexOf("= \"");
+            const bool cr = line.endsWith('\r');
+            const int close = line.size() - (cr ? 2 : 1);
+            if (open < 0 || close <= open + 2 || line.at(close) != '"')
+                continue;
+            line.remove(close, 1);
+            if (m_quotes == Quotes::unquoted)
+                line.remove(open + 2, 1);
+        }
+        shaped = lines.join('\n');
+    }
+    if (!m_upper_lines.isEmpty()) {
+        QList<QByteArray> lines = shaped.split('\n');
+        for (QByteArray &line : lines) {
+            if (line.startsWith(m_upper_lines))
+                line = line.toUpper();
+        }
+        shaped = lines.join('\n');
+    }
+    if (!m_login_first_line.isNull() && command.startsWith("at$pas=") && shaped == ok) {
+        // The confirmation follows its own first line, later or at once.
+        const int when = m_delay + qMax(0, m_login_ok_delay);
+        if (m_login_ok_delay > 0) {
+            QTimer::singleShot(when, Qt::PreciseTimer, this, [this] {
+                if (m_plugged && !m_silent)
+                    deliver(ok);
+            });
+            return m_login_first_line;
+        }
+        return m_login_first_line + ok;
+    }
+    return shaped;
+}
+
+void SimulatedVek::set_login_answer(const QByteArray &first_line, int ok_delay_msec)
+{
+    m_login_first_line = first_line;
+    m_login_ok_delay = ok_delay_msec;
+}
+
+void SimulatedVek::hang_up(int replug_after_msec)
+{
+    unplug();
+    delete m_notifier;
+    m_notifier = nullptr;
+    // Closing both sides of the terminal hangs up whoever still holds it.
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = m_slave = -1;
+    m_line.clear();
+    m_frame_left = 0;
+    open_terminal();
+    if (replug_after_msec >= 0)
+        QTimer::singleShot(replug_after_msec, Qt::PreciseTimer, this, [this] { replug(); });
 }

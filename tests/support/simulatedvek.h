@@ -20,8 +20,9 @@ class FakePortLister;
 // waits. It keeps a raw descriptor of the terminal side open itself, so that
 // nothing echoes and closing the program's port does not hang it up.
 //
-// Commands are taken line by line (ended by CR, an LF after it is skipped)
-// and answered after a configurable delay. A boot-loader page frame
+// Commands are taken line by line, each ended by a CR as the device frames
+// them (an LF is part of the line; see framed_command()), and answered after
+// a configurable delay. A boot-loader page frame
 // ("$start$", four length digits, the page, "$end$\r") is taken whole as one
 // command, whatever bytes its page holds. Every command is logged with the
 // time since the device was created.
@@ -103,6 +104,32 @@ public:
     qint64 bytes_taken() const { return m_bytes_taken.load(); }
     qint64 bytes_sent() const { return m_bytes_sent.load(); }
 
+    // ---- Further device behaviours ----------------------------------------
+    // Answers that the device may give beside the usual ones.
+    enum class Quotes
+    {
+        closed,       // SIM1 apn = "internet"
+        unquoted,     // SIM1 apn = internet
+        unterminated, // SIM1 apn = "internet
+    };
+    // How a value in double quotes behind "= " at the end of a line is sent.
+    void set_value_quotes(Quotes quotes) { m_quotes = quotes; }
+    // Answer lines that begin with `start` are sent in upper case (the
+    // wake-up rows: "access time"); an empty `start` leaves every line.
+    void set_upper_case_lines(const QByteArray &start) { m_upper_lines = start; }
+    // An accepted login is answered with `first_line`, then "OK\r\n": at once
+    // (on the second line) when `ok_delay_msec` is 0, else that much later. A
+    // null `first_line` gives the plain "OK\r\n".
+    void set_login_answer(const QByteArray &first_line, int ok_delay_msec);
+    // The device drops off the bus and its terminal hangs up, as in a USB
+    // glitch: the program's open port fails, and a new terminal stands for the
+    // device from now on. With `replug_after_msec` >= 0 the device is listed
+    // again after that time, under the same port name.
+    void hang_up(int replug_after_msec = -1);
+    // The command that a line ended by CR makes: without the LF bytes in
+    // front of it; an LF inside or at the end stays part of the command.
+    static QByteArray framed_command(const QByteArray &line);
+
 signals:
     void commandReceived(const QByteArray &command);
 
@@ -127,13 +154,14 @@ private:
     void on_readable();
     void take_command(const QByteArray &command);
     void deliver(const QByteArray &bytes);
+    void open_terminal();
+    QByteArray shape_answer(const QByteArray &command, const QByteArray &answer);
 
     int m_master = -1;
     int m_slave = -1;
     QString m_slave_path;
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_line;
-    bool m_after_cr = false;
     int m_frame_left = 0; // bytes still to come of a page frame
     QElapsedTimer m_clock;
     QList<LogEntry> m_log;
@@ -151,4 +179,9 @@ private:
     QByteArray m_noise;
     bool m_nul_bytes = false;
     bool m_echo = false;
+
+    Quotes m_quotes = Quotes::closed;
+    QByteArray m_upper_lines;
+    QByteArray m_login_first_line;
+    int m_login_ok_delay = 0;
 };
