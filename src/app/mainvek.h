@@ -630,6 +630,8 @@ public:
 
     // Command file written beside every saved settings file
 public slots:
+    // Writes the command file whole; false, with nothing written, when it
+    // cannot be written or a command had to be left out.
     bool save_to_gprs_file_all_setting(QString file_set_name);
 
 public:

@@ -245,6 +245,7 @@ void TestFileSafety::saveAddsTheExtension()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, saved);
+    QDir(work_path(QStringLiteral("ext"))).removeRecursively();
     QDir().mkpath(work_path(QStringLiteral("ext")));
     DialogCloser closer;
     Window a;
@@ -259,7 +260,6 @@ void TestFileSafety::saveAddsTheExtension()
     QCOMPARE(a.w.file_name_setting, path);
     QCOMPARE(a.ui->lineEdit_name_set_file->text(), saved);
     QCOMPARE(remembered_file(), path);
-    QDir(work_path(QStringLiteral("ext"))).removeRecursively();
 }
 
 // --- Model flags ---------------------------------------------------------------
