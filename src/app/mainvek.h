@@ -646,6 +646,8 @@ public:
 
     // Command file written beside every saved settings file
 public slots:
+    // Writes the command file whole; false, with nothing written, when it
+    // cannot be written or a command had to be left out.
     bool save_to_gprs_file_all_setting(QString file_set_name);
 
 public:
@@ -684,8 +686,9 @@ public:
     void read_from_file_menu();
     // False when the file could not be written whole; it is then left as it was.
     bool write_settings_file();
-    // Writes every key into the INI file `path` (a draft of the settings file).
-    bool write_settings_draft(const QString &path);
+    // Writes every key into the INI file `path` (a draft of the settings
+    // file); `values` gets every key of the draft with its value as text.
+    bool write_settings_draft(const QString &path, QMap<QString, QString> &values);
     void read_settings_file();
     // Whether `path` can be read and holds a key of this program; when not,
     // the engineer is told (unless `quiet`) and nothing changes.

@@ -1,9 +1,8 @@
 #include "files/commandfile.h"
 
-#include <QSaveFile>
-
 #include "device/commandtext.h"
 #include "device/deviceanswers.h"
+#include "files/settingsfile.h"
 
 QString command_file_end()
 {
@@ -61,13 +60,5 @@ QByteArray command_file_bytes(const QStringList &sections)
 
 bool write_command_file(const QString &path, const QStringList &sections)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = command_file_bytes(sections);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return settingsfile::replace_file(path, command_file_bytes(sections));
 }

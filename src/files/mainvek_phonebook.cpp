@@ -1,9 +1,8 @@
 // The phone book export: the 14 phone numbers with their names as a text file.
 #include "app/mainvek.h"
 
-#include <QSaveFile>
 #include <QLineEdit>
-#include <QTextStream>
+#include <QTextCodec>
 
 #include "dialogs/progress_bar_class.h"
 #include "files/settingsfile.h"
@@ -58,14 +57,9 @@ void MainVEK::export_phone_book_to(const QString &path)
     // written: a failed export leaves it as it was. The lines carry their own
     // CR LF, so the file is written without newline translation: a text mode
     // device would turn each line end into CR CR LF on Windows.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QTextStream stream(&file);
-        stream << settingsfile::phone_book_text(numbers, names);
-        stream.flush();
-        written = stream.status() == QTextStream::Ok && file.commit();
-    }
+    // The text is in the system's encoding, as a text stream writes it.
+    const QString text = settingsfile::phone_book_text(numbers, names);
+    const bool written = settingsfile::replace_file(path, QTextCodec::codecForLocale()->fromUnicode(text));
     progress_bar->stop();
     if (!written)
         warn_about(tr("Could not write the file:"), {path});

@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -305,7 +305,10 @@ void MainVEK::save_settings_to(const QString &path)
     }
     QSaveFile command_file(command_path);
     const QByteArray bytes = command_file_bytes(sections);
-    if (!command_file.open(QIODevice::WriteOnly) || command_file.write(bytes) != bytes.size()) {
+    // A failure of the last flush would go unseen by the commit: it is
+    // checked here.
+    if (!command_file.open(QIODevice::WriteOnly) || command_file.write(bytes) != bytes.size()
+        || !command_file.flush()) {
         command_file.cancelWriting();
         warn_about(tr("Could not write the file:"), {command_path});
         return;
@@ -400,21 +403,30 @@ bool MainVEK::write_settings_file()
         // The copy takes the old file's rights; the draft must be writable.
         QFile::setPermissions(draft, QFile::permissions(draft) | QFile::WriteOwner);
     }
-    if (!write_settings_draft(draft))
+    QMap<QString, QString> values;
+    if (!write_settings_draft(draft, values))
         return false;
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = written.readAll();
-    QSaveFile target(file_name_setting);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
+    // The scratch folder's disk may be full as well, and the container does
+    // not always notice: the draft is read back in full before it is used.
+    const QString check = scratch.filePath(QStringLiteral("check.vek"));
+    if (!settingsfile::replace_file(check, bytes))
         return false;
+    {
+        QSettings copy(check, QSettings::IniFormat);
+        if (copy.status() != QSettings::NoError || copy.allKeys().size() != values.size())
+            return false;
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            if (copy.value(it.key()).toString() != it.value())
+                return false;
     }
-    return target.commit();
+    return settingsfile::replace_file(file_name_setting, bytes);
 }
 
-bool MainVEK::write_settings_draft(const QString &path)
+bool MainVEK::write_settings_draft(const QString &path, QMap<QString, QString> &values)
 {
     QSettings file(path, QSettings::IniFormat);
 
@@ -437,7 +449,11 @@ bool MainVEK::write_settings_draft(const QString &path)
             progress_bar->set_value(mark.value());
     }
     file.sync();
-    return file.status() == QSettings::NoError;
+    if (file.status() != QSettings::NoError)
+        return false;
+    for (const QString &key : file.allKeys())
+        values.insert(key, file.value(key).toString());
+    return true;
 }
 
 void MainVEK::read_settings_file()

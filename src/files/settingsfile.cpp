@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextCodec>
@@ -450,6 +451,20 @@ QString shown_file_name(const QString &path)
 {
     // Shown as chosen: no 8-bit code page holds every script of a file name.
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool replace_file(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The save file does not see a failure of its last flush, so the bytes
+    // are flushed and checked before it takes the old file's place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QStringList phone_number_fields()

@@ -117,6 +117,12 @@ QString folder_part(const QString &path);
 // The name shown for a settings file: the part after the last "/" of its path.
 QString shown_file_name(const QString &path);
 
+// Replaces the file at `path` with `bytes` whole: they go to a temporary file
+// that takes the file's place only when every byte was written (a write error
+// that shows only when the last bytes are flushed counts too). False when the
+// file could not be written; an existing file is then left as it was.
+bool replace_file(const QString &path, const QByteArray &bytes);
+
 // The phone book: the 14 number fields and name fields in slot order, and the
 // export text built from their texts.
 QStringList phone_number_fields();

@@ -1,0 +1,584 @@
+// Saving and loading settings files without losing anything: a failed save
+// leaves the old files and the window as they were and says so, a file that is
+// no settings file is refused, values that cannot travel are named and never
+// altered, and the model flags follow every change of model.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "app/mainvek.h"
+#include "dialogs/warning_class.h"
+#include "files/commandfile.h"
+#include "files/settingsfile.h"
+#include "forms/ui_mainvek.h"
+#include "support/testsupport.h"
+
+namespace {
+
+QString work_path(const QString &name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
+
+QByteArray read_bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_bytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QString remembered_file()
+{
+    QSettings ini(work_path(QStringLiteral("file.ini")), QSettings::IniFormat);
+    return ini.value(QStringLiteral("fileNameSetting")).toString();
+}
+
+// Answers every message dialog that comes up while it lives: a warning is
+// closed and its text kept, a question is answered "NO".
+class DialogCloser : public QObject
+{
+public:
+    DialogCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<warning_class *>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                auto *pages = dialog->findChild<QStackedWidget *>();
+                const int page = pages ? pages->currentIndex() : 0;
+                if (page == warning_class::page_warning) {
+                    texts << dialog->findChild<QLabel *>(QStringLiteral("label_warning"))->text();
+                    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_warning_close"))->click();
+                } else if (page == warning_class::page_question) {
+                    ++questions;
+                    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_choice_cancel"))->click();
+                } else {
+                    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok_OK"))->click();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+    int questions = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// The operator list every window starts with.
+const QByteArray kOperators = "operator:Beeline;user:beeline;password:beeline;apn:internet.beeline.ru;\r\n"
+                              "operator:MTS;user:mts;password:mts;apn:internet.mts.ru;\r\n";
+
+// A window as the start-up leaves it: the four models listed, VEK2-232
+// chosen, the operator list loaded, the defaults and the rules applied.
+struct Window
+{
+    MainVEK w;
+    Ui_MainVEK *ui;
+    Window() : ui(w.form())
+    {
+        write_bytes(work_path(QStringLiteral("opr.ini")), kOperators);
+        w.fill_device_models();
+        w.select_device_model(QStringLiteral("VEK2-232"));
+        w.update_model_flags();
+        w.reload_operator_list();
+        w.apply_default_settings();
+        w.apply_form_rules();
+        w.settings_changed = false;
+    }
+};
+
+// A tmpfs of a few pages mounted in the working folder, for a disk that runs
+// full. Needs the right to mount; the tests skip without it.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem()
+        : m_dir(work_path(QStringLiteral("small")))
+    {
+        QDir().mkpath(m_dir);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=256k"),
+                     QStringLiteral("tmpfs"), m_dir});
+        m_mounted = mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir});
+        QDir().rmdir(m_dir);
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
+
+    // Takes every free byte.
+    bool fill() const
+    {
+        QFile filler(path(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError;
+    }
+
+private:
+    QString m_dir;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveFailureChangesNothing_data();
+    void saveFailureChangesNothing();
+    void saveAddsTheExtension_data();
+    void saveAddsTheExtension();
+    void modelFlagsFollowEveryChange_data();
+    void modelFlagsFollowEveryChange();
+    void fileOfAnotherModelIsSavedForThatModel();
+    void fileWithoutSettingsIsRefused_data();
+    void fileWithoutSettingsIsRefused();
+    void autoloadSkipsAFileWithoutSettings();
+    void lineBreaksFromAFileKeepTheOldValue();
+    void valueThatCannotTravelRefusesTheSave_data();
+    void valueThatCannotTravelRefusesTheSave();
+    void recordLengthIsTheByteCount_data();
+    void recordLengthIsTheByteCount();
+    void phoneBookExportFailureIsSaid_data();
+    void phoneBookExportFailureIsSaid();
+    void modelNameIsEscapedInTheWarning();
+};
+
+// --- Failed saves --------------------------------------------------------------
+
+void TestFileSafety::saveFailureChangesNothing_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("parent is a regular file") << false;
+    QTest::newRow("full file system") << true;
+}
+
+void TestFileSafety::saveFailureChangesNothing()
+{
+    QFETCH(bool, fullDisk);
+    SmallFileSystem disk;
+    if (fullDisk && !disk.mounted())
+        QSKIP("no right to mount a small file system here");
+
+    DialogCloser closer;
+    Window a;
+    // A first save that works: its files, name and remembered path stay.
+    const QString old_path = fullDisk ? disk.path(QStringLiteral("site.vek")) : work_path(QStringLiteral("site.vek"));
+    a.w.save_settings_to(old_path);
+    QCOMPARE(closer.texts, QStringList());
+    const QByteArray old_settings = read_bytes(old_path);
+    const QByteArray old_commands = read_bytes(old_path + QLatin1Char('2'));
+    QVERIFY(old_settings.contains("lineEdit_phone_name_1"));
+    QVERIFY(old_commands.endsWith("0011at$boot end%%%OK"));
+
+    QString path = old_path;
+    if (fullDisk) {
+        QVERIFY(disk.fill());
+    } else {
+        write_bytes(work_path(QStringLiteral("plain")), "not a folder");
+        path = work_path(QStringLiteral("plain/site.vek"));
+    }
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Changed"));
+    a.ui->lineEdit_phone_nb_2->setText(QStringLiteral("+79001234567"));
+    QVERIFY(a.w.settings_changed);
+    a.w.save_settings_to(path);
+
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(path.toHtmlEscaped()), qPrintable(closer.texts.first()));
+    QCOMPARE(read_bytes(old_path), old_settings);
+    QCOMPARE(read_bytes(old_path + QLatin1Char('2')), old_commands);
+    QVERIFY(!QFile::exists(work_path(QStringLiteral("plain/site.vek2"))));
+    QCOMPARE(a.w.file_name_setting, old_path);
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), QStringLiteral("site.vek"));
+    QCOMPARE(remembered_file(), old_path);
+    QVERIFY(a.w.settings_changed);
+    if (fullDisk)
+        QCOMPARE(QDir(QFileInfo(old_path).path()).entryList(QDir::Files).size(), 3); // no leftovers
+}
+
+void TestFileSafety::saveAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "VEK2-232" << "VEK2-232.vek";
+    QTest::newRow("extension given") << "site.vek" << "site.vek";
+    QTest::newRow("another extension") << "site.cfg" << "site.cfg";
+}
+
+namespace {
+QString g_answer;
+QString answer_dialog(bool, const QString &, const QString &)
+{
+    return g_answer;
+}
+} // namespace
+
+void TestFileSafety::saveAddsTheExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QDir(work_path(QStringLiteral("ext"))).removeRecursively();
+    QDir().mkpath(work_path(QStringLiteral("ext")));
+    DialogCloser closer;
+    Window a;
+    a.w.file_dialog = answer_dialog;
+    g_answer = work_path(QStringLiteral("ext/") + chosen);
+    a.w.save_to_file_menu();
+    QCOMPARE(closer.texts, QStringList());
+    const QString path = work_path(QStringLiteral("ext/") + saved);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + QLatin1Char('2')));
+    QCOMPARE(QDir(work_path(QStringLiteral("ext"))).entryList(QDir::Files).size(), 2);
+    QCOMPARE(a.w.file_name_setting, path);
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), saved);
+    QCOMPARE(remembered_file(), path);
+}
+
+// --- Model flags ---------------------------------------------------------------
+
+void TestFileSafety::modelFlagsFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("file") << "file";
+    QTest::newRow("device") << "device";
+    QTest::newRow("engineer") << "engineer";
+}
+
+void TestFileSafety::modelFlagsFollowEveryChange()
+{
+    QFETCH(QString, cause);
+    DialogCloser closer;
+    Window a;
+    QCOMPARE(a.ui->comboBox_device_name->count(), 4);
+    QVERIFY(a.w.model_rs232);
+    QVERIFY(a.ui->comboBox_duplex->isHidden());
+    a.ui->comboBox_device_name->setCurrentIndex(0); // VEK2-232, as shown
+
+    if (cause == QLatin1String("file")) {
+        Window b;
+        b.ui->comboBox_device_name->setCurrentIndex(1);
+        b.w.save_settings_to(work_path(QStringLiteral("vek2-485.vek")));
+        a.w.open_settings_from(work_path(QStringLiteral("vek2-485.vek")));
+    } else if (cause == QLatin1String("device")) {
+        // The port probe names the model the device reports.
+        a.w.select_device_model(QStringLiteral("VEK2-485"));
+    } else {
+        a.ui->comboBox_device_name->setCurrentIndex(1);
+    }
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(a.ui->comboBox_device_name->currentText(), QStringLiteral("VEK2-485"));
+    QVERIFY(!a.w.model_rs232);
+    // The COM page is that of an RS-485 model.
+    QVERIFY(!a.ui->comboBox_duplex->isHidden());
+    QVERIFY(a.ui->groupBox_com_port->isHidden());
+}
+
+void TestFileSafety::fileOfAnotherModelIsSavedForThatModel()
+{
+    DialogCloser closer;
+    Window b;
+    b.ui->comboBox_device_name->setCurrentIndex(1); // VEK2-485
+    b.ui->comboBox_duplex->setCurrentIndex(1);
+    b.w.save_settings_to(work_path(QStringLiteral("rs485.vek")));
+
+    Window a; // VEK2-232 chosen
+    a.w.open_settings_from(work_path(QStringLiteral("rs485.vek")));
+    a.w.save_settings_to(work_path(QStringLiteral("again.vek")));
+    QCOMPARE(closer.texts, QStringList());
+
+    QSettings first(work_path(QStringLiteral("rs485.vek")), QSettings::IniFormat);
+    QSettings again(work_path(QStringLiteral("again.vek")), QSettings::IniFormat);
+    QCOMPARE(again.allKeys().size(), first.allKeys().size());
+    QVERIFY(!again.contains(QStringLiteral("checkBox_dcd")));
+    QCOMPARE(again.value(QStringLiteral("comboBox_duplex")).toInt(), 1);
+    const QByteArray commands = read_bytes(work_path(QStringLiteral("again.vek2")));
+    QVERIFY(commands.contains("0014at$full duplex%%%OK^^^"));
+    QVERIFY(!commands.contains("at$dcd dsr cts ri="));
+}
+
+// --- Files that are no settings file -------------------------------------------
+
+void TestFileSafety::fileWithoutSettingsIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // "-": no such file, "/": a folder
+    QTest::newRow("empty file") << "empty.vek" << QByteArray();
+    QTest::newRow("phone book export")
+        << "phones.txt"
+        << settingsfile::phone_book_text({QStringLiteral("+79001234567")}, {QStringLiteral("Office")}).toUtf8();
+    QTest::newRow("other INI file") << "other.vek" << QByteArray("[General]\nsomething=1\n[Group]\nkey=2\n");
+    QTest::newRow("missing file") << "gone.vek" << QByteArray("-");
+    QTest::newRow("folder") << "folder.vek" << QByteArray("/");
+}
+
+void TestFileSafety::fileWithoutSettingsIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = work_path(name);
+    if (content == "/")
+        QDir().mkpath(path);
+    else if (content != "-")
+        write_bytes(path, content);
+
+    DialogCloser closer;
+    Window a;
+    a.w.save_settings_to(work_path(QStringLiteral("good.vek")));
+    a.ui->lineEdit_phone_name_2->setText(QStringLiteral("Kept"));
+    a.ui->lineEdit_code_word->setText(QStringLiteral("changed"));
+    a.ui->checkBox_roaming_sim1->setChecked(!a.ui->checkBox_roaming_sim1->isChecked());
+    const bool roaming = a.ui->checkBox_roaming_sim1->isChecked();
+    QVERIFY(a.w.settings_changed);
+
+    a.w.open_settings_from(path);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(path), qPrintable(closer.texts.first()));
+    QCOMPARE(closer.questions, 0);
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
+    QCOMPARE(a.ui->checkBox_roaming_sim1->isChecked(), roaming);
+    QVERIFY(a.w.settings_changed);
+    QCOMPARE(a.w.file_name_setting, work_path(QStringLiteral("good.vek")));
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), QStringLiteral("good.vek"));
+    QCOMPARE(remembered_file(), work_path(QStringLiteral("good.vek")));
+}
+
+void TestFileSafety::autoloadSkipsAFileWithoutSettings()
+{
+    write_bytes(work_path(QStringLiteral("empty-at-start.vek")), QByteArray());
+    {
+        QSettings ini(work_path(QStringLiteral("file.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("fileNameSetting"), work_path(QStringLiteral("empty-at-start.vek")));
+    }
+    DialogCloser closer;
+    Window a;
+    a.ui->lineEdit_phone_name_2->setText(QStringLiteral("Kept"));
+    a.w.load_last_settings_file();
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(closer.questions, 0);
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), QString());
+}
+
+// --- Values that cannot travel ---------------------------------------------------
+
+void TestFileSafety::lineBreaksFromAFileKeepTheOldValue()
+{
+    DialogCloser closer;
+    const QString path = work_path(QStringLiteral("breaks.vek"));
+    {
+        Window b;
+        b.ui->lineEdit_phone_name_1->setText(QStringLiteral("Office"));
+        b.w.save_settings_to(path);
+    }
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("lineEdit_phone_name_3"), QStringLiteral("Boss\r\nNumber 15: +7"));
+        file.setValue(QStringLiteral("lineEdit_phone_nb"), QStringLiteral("+7900\n"));
+        file.setValue(QStringLiteral("lineEdit_code_word"), QStringLiteral("word") + QChar(0) + QStringLiteral("x"));
+        file.setValue(QStringLiteral("lineEdit_phone_name_4"), QStringLiteral("Plain"));
+    }
+    QVERIFY(read_bytes(path).contains("Boss\\r\\nNumber 15"));
+
+    Window a;
+    a.ui->lineEdit_phone_name_3->setText(QStringLiteral("Old name"));
+    a.ui->lineEdit_phone_nb->setText(QStringLiteral("+79001112233"));
+    a.ui->lineEdit_code_word->setText(QStringLiteral("oldword"));
+    a.w.open_settings_from(path);
+
+    QCOMPARE(a.ui->lineEdit_phone_name_3->text(), QStringLiteral("Old name"));
+    QCOMPARE(a.ui->lineEdit_phone_nb->text(), QStringLiteral("+79001112233"));
+    QCOMPARE(a.ui->lineEdit_code_word->text(), QStringLiteral("oldword"));
+    QCOMPARE(a.ui->lineEdit_phone_name_1->text(), QStringLiteral("Office"));
+    QCOMPARE(a.ui->lineEdit_phone_name_4->text(), QStringLiteral("Plain"));
+    QCOMPARE(closer.texts.size(), 1);
+    for (const char *field : {"lineEdit_phone_name_3", "lineEdit_phone_nb", "lineEdit_code_word"})
+        QVERIFY2(closer.texts.first().contains(QLatin1String(field)), qPrintable(closer.texts.first()));
+    QVERIFY(!closer.texts.first().contains(QLatin1String("lineEdit_phone_name_4")));
+    // The file is loaded all the same.
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), QStringLiteral("breaks.vek"));
+
+    // The export keeps its fourteen lines.
+    a.w.export_phone_book_to(work_path(QStringLiteral("phones.txt")));
+    QCOMPARE(read_bytes(work_path(QStringLiteral("phones.txt"))).count("\r\n"), 14);
+    QCOMPARE(closer.texts.size(), 1);
+}
+
+void TestFileSafety::valueThatCannotTravelRefusesTheSave_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line feed in a phone number") << "lineEdit_phone_nb_2" << "+7900\n1";
+    QTest::newRow("carriage return in a server address") << "lineEdit_ip_server1" << "10.0.0.1\r";
+    QTest::newRow("characters outside the code page")
+        << "lineEdit_correct_start_log" << QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80x");
+    QTest::newRow("code word escape gives CR") << "lineEdit_code_word" << "ab$0Dcd";
+    QTest::newRow("code word escape gives LF") << "lineEdit_code_word" << "ab$0a";
+    QTest::newRow("code word escape gives NUL") << "lineEdit_code_word" << "a$00b";
+    QTest::newRow("code word outside the code page") << "lineEdit_code_word" << QString::fromUtf8("\xE4\xB8\xAD");
+}
+
+namespace {
+QStringList g_messages;
+// What the command file used to say on the error output instead of to the
+// engineer.
+void keep_message(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.contains(QLatin1String("ommand file")))
+        g_messages << text;
+}
+} // namespace
+
+void TestFileSafety::valueThatCannotTravelRefusesTheSave()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    DialogCloser closer;
+    Window a;
+    // The start message travels in client mode with server 1 as no uFN server.
+    a.ui->comboBox_work_mode->setCurrentIndex(0);
+    a.ui->checkBox_server1_uFN->setChecked(false);
+    a.ui->checkBox_server1_add_start_message->setChecked(true);
+    a.ui->checkBox_code_word->setChecked(true);
+    const QString path = work_path(QStringLiteral("refused.vek"));
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts, QStringList());
+    const QByteArray old_settings = read_bytes(path);
+    const QByteArray old_commands = read_bytes(path + QLatin1Char('2'));
+
+    auto *line = a.w.findChild<QLineEdit *>(field);
+    QVERIFY(line);
+    line->setText(value);
+    QCOMPARE(line->text(), value);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keep_message);
+    a.w.save_settings_to(path);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(field), qPrintable(closer.texts.first()));
+    QCOMPARE(g_messages, QStringList());
+    // Nothing was written, and the value is as the engineer typed it.
+    QCOMPARE(read_bytes(path), old_settings);
+    QCOMPARE(read_bytes(path + QLatin1Char('2')), old_commands);
+    QCOMPARE(line->text(), value);
+    QVERIFY(a.w.settings_changed);
+    QVERIFY(!a.w.save_to_gprs_file_all_setting(work_path(QStringLiteral("direct.vek2"))));
+    QVERIFY(!QFile::exists(work_path(QStringLiteral("direct.vek2"))));
+}
+
+void TestFileSafety::recordLengthIsTheByteCount_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("bytes"); // empty: refused
+    QTest::newRow("ascii") << "at$id text=abc" << QByteArray("0014at$id text=abc%%%OK^^^");
+    QTest::newRow("cyrillic, one byte each")
+        << QString::fromUtf8("at$id text=\xD0\xAF\xD1\x8F") << QByteArray("0013at$id text=\xDF\xFF%%%OK^^^");
+    QTest::newRow("chinese and emoji") << QString::fromUtf8("at$id text=\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80x")
+                                       << QByteArray();
+    QTest::newRow("one letter outside") << QString::fromUtf8("at$id text=\xC3\xA9") << QByteArray();
+}
+
+void TestFileSafety::recordLengthIsTheByteCount()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, bytes);
+    QString record;
+    QCOMPARE(command_file_record(command, record), !bytes.isEmpty());
+    if (bytes.isEmpty()) {
+        QCOMPARE(record, QString());
+        return;
+    }
+    QCOMPARE(command_file_bytes({record}), bytes + "0011at$boot end%%%OK");
+}
+
+// --- Phone book export -----------------------------------------------------------
+
+void TestFileSafety::phoneBookExportFailureIsSaid_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("parent is a regular file") << false;
+    QTest::newRow("full file system") << true;
+}
+
+void TestFileSafety::phoneBookExportFailureIsSaid()
+{
+    QFETCH(bool, fullDisk);
+    SmallFileSystem disk;
+    if (fullDisk && !disk.mounted())
+        QSKIP("no right to mount a small file system here");
+    DialogCloser closer;
+    Window a;
+    QString path;
+    QByteArray old_export;
+    if (fullDisk) {
+        path = disk.path(QStringLiteral("phones.txt"));
+        a.ui->lineEdit_phone_name_1->setText(QStringLiteral("First"));
+        a.w.export_phone_book_to(path);
+        QCOMPARE(closer.texts, QStringList());
+        old_export = read_bytes(path);
+        QVERIFY(old_export.contains("First"));
+        QVERIFY(disk.fill());
+    } else {
+        write_bytes(work_path(QStringLiteral("plainfile")), "not a folder");
+        path = work_path(QStringLiteral("plainfile/phones.txt"));
+    }
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Second"));
+    a.w.export_phone_book_to(path);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(path), qPrintable(closer.texts.first()));
+    QCOMPARE(read_bytes(path), old_export);
+}
+
+// --- The model check's warning ---------------------------------------------------
+
+void TestFileSafety::modelNameIsEscapedInTheWarning()
+{
+    DialogCloser closer;
+    const QString path = work_path(QStringLiteral("odd-model.vek"));
+    {
+        Window b;
+        b.w.save_settings_to(path);
+    }
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("comboBox_device_name"), QStringLiteral("<b>VEK9</b> & <i>x"));
+    }
+    Window a;
+    a.w.set_connected(true);
+    a.w.open_settings_from(path);
+    a.w.set_connected(false);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(QStringLiteral("&lt;b&gt;VEK9&lt;/b&gt; &amp; &lt;i&gt;x")),
+             qPrintable(closer.texts.first()));
+}
+
+VEK_TEST_MAIN(TestFileSafety)
+#include "tst_file_safety.moc"
