@@ -57,7 +57,8 @@ case "${1:-}" in
     ;;
   sanitize)
     CONFIGURE=("-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-               "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+               "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+               "-DVEK_TEST_TIMEOUT=1500")
     build build-sanitize
     # LeakSanitizer is off: Qt keeps some allocations until exit on purpose.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:${ASAN_OPTIONS:-}"
