@@ -4,6 +4,8 @@
 #include <QString>
 #include <initializer_list>
 
+class QWidget;
+
 // The style sheets of the main window, in one place. Each constant is a complete
 // sheet or a piece of one; the look operations of MainVEK join the pieces in a
 // fixed order with nothing between them. The odd spacing and stray semicolons
@@ -188,3 +190,9 @@ inline QString joined(std::initializer_list<const char *> pieces)
 }
 
 } // namespace LookStyles
+
+// Gives a widget its sheet. A widget that Qt has not polished yet takes the
+// sheet when it is first shown; widgets below it that are polished already
+// (the current pages of stacks, which a stack shows as soon as it gets them)
+// would keep the look they were polished with, so they are polished again.
+void set_look(QWidget *w, const QString &sheet);

@@ -15,7 +15,7 @@ namespace {
 
 void help_text_look(QLabel *label, bool word_wrap)
 {
-    label->setStyleSheet(QLatin1String(LookStyles::kHelpText));
+    set_look(label, QLatin1String(LookStyles::kHelpText));
     if (word_wrap)
         label->setWordWrap(true);
 }
@@ -33,7 +33,7 @@ void MainVEK::init_help_texts()
 
 void MainVEK::user_guide_button_style()
 {
-    ui->pushButton_user_guide->setStyleSheet(QLatin1String(LookStyles::kUserGuideButton));
+    set_look(ui->pushButton_user_guide, QLatin1String(LookStyles::kUserGuideButton));
 }
 
 void MainVEK::fill_version_note()

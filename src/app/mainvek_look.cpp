@@ -3,8 +3,10 @@
 // that other parts of the program call later.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStatusBar>
 
 #include "app/appinfo.h"
@@ -22,15 +25,99 @@
 
 namespace {
 
+// Polishes a widget again with the sheets it is under now, as Qt does for the
+// widgets below a polished widget whose sheet changes.
+void polish_again(QWidget *w)
+{
+    w->style()->polish(w);
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(w, &change);
+}
+
+// While the window is built, the widgets below sheets given to unpolished
+// widgets are polished again once, at the end of the build, and only those
+// that Qt has not polished since; one pass instead of one per sheet.
+class LookBatch : public QObject
+{
+public:
+    LookBatch()
+    {
+        current = this;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~LookBatch() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        current = nullptr;
+    }
+
+    static LookBatch *current;
+
+    void styled_unpolished(QWidget *w) { m_sheet_set.insert(w, ++m_clock); }
+
+    void finish(QWidget *window)
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_sheet_set.isEmpty())
+            return;
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (QWidget *x : widgets) {
+            if (!x->testAttribute(Qt::WA_WState_Polished))
+                continue;
+            quint64 latest = 0;
+            for (QObject *up = x->parent(); up && up != window; up = up->parent())
+                latest = qMax(latest, m_sheet_set.value(up));
+            if (latest != 0 && m_polished.value(x) < latest)
+                polish_again(x);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::StyleChange || e->type() == QEvent::Polish)
+            m_polished.insert(o, ++m_clock);
+        return false;
+    }
+
+private:
+    quint64 m_clock = 0;
+    QHash<QObject *, quint64> m_sheet_set; // unpolished widgets given a sheet, and when
+    QHash<QObject *, quint64> m_polished;  // widgets Qt (re)polished, and when
+};
+
+LookBatch *LookBatch::current = nullptr;
+
+} // namespace
+
+void set_look(QWidget *w, const QString &sheet)
+{
+    const bool polished = w->testAttribute(Qt::WA_WState_Polished);
+    w->setStyleSheet(sheet);
+    if (polished)
+        return; // Qt polishes the widget and everything below it again
+    if (LookBatch::current) {
+        LookBatch::current->styled_unpolished(w);
+        return;
+    }
+    const QList<QWidget *> below = w->findChildren<QWidget *>();
+    for (QWidget *x : below) {
+        if (x->testAttribute(Qt::WA_WState_Polished))
+            polish_again(x);
+    }
+}
+
+namespace {
+
 void set_sheet(QWidget *w, const char *sheet)
 {
-    w->setStyleSheet(QLatin1String(sheet));
+    set_look(w, QLatin1String(sheet));
 }
 
 void set_sheet(std::initializer_list<QWidget *> widgets, const char *sheet)
 {
     for (QWidget *w : widgets)
-        w->setStyleSheet(QLatin1String(sheet));
+        set_look(w, QLatin1String(sheet));
 }
 
 bool has_prefix(const QObject *o, const char *prefix)
@@ -124,22 +211,22 @@ void MainVEK::scroll_bar_style(QWidget *w) { set_sheet(w, LookStyles::kScrollBar
 void MainVEK::small_image_button_style(QWidget *b, const QString &image)
 {
     using namespace LookStyles;
-    b->setStyleSheet(QLatin1String(kSmallImageHead) + QLatin1String(kImageUrl) + image
-                     + QLatin1String(kSmallImageTail) + QLatin1String(kSmallImageHover));
+    set_look(b, QLatin1String(kSmallImageHead) + QLatin1String(kImageUrl) + image
+             + QLatin1String(kSmallImageTail) + QLatin1String(kSmallImageHover));
 }
 
 void MainVEK::big_image_button_style(QWidget *b, const QString &image)
 {
     using namespace LookStyles;
-    b->setStyleSheet(QLatin1String(kBigImageHead) + QLatin1String(kImageUrl) + image
-                     + QLatin1String(kBigImageTail) + QLatin1String(kHover));
+    set_look(b, QLatin1String(kBigImageHead) + QLatin1String(kImageUrl) + image
+             + QLatin1String(kBigImageTail) + QLatin1String(kHover));
 }
 
 void MainVEK::icon_button_style(QWidget *b, const QString &image)
 {
     using namespace LookStyles;
-    b->setStyleSheet(QLatin1String(kIconHead) + QLatin1String(kImageUrl) + image
-                     + QLatin1String(kIconTail));
+    set_look(b, QLatin1String(kIconHead) + QLatin1String(kImageUrl) + image
+             + QLatin1String(kIconTail));
 }
 
 void MainVEK::link_button_style(QWidget *b, int align)
@@ -151,18 +238,18 @@ void MainVEK::link_button_style(QWidget *b, int align)
     else if (align == 0)
         sheet += QLatin1String(kLinkAlignCenter);
     sheet += QLatin1String(kLinkTail);
-    b->setStyleSheet(sheet);
+    set_look(b, sheet);
 }
 
 void MainVEK::paint_dark_line(QGroupBox *row, int row_number, int height)
 {
-    row->setStyleSheet(QLatin1String(LookStyles::kRowDark));
+    set_look(row, QLatin1String(LookStyles::kRowDark));
     row->setGeometry(0, row_number * (height + 1), 741, height);
 }
 
 void MainVEK::paint_litgh_line(QGroupBox *row, int row_number, int height)
 {
-    row->setStyleSheet(QLatin1String(LookStyles::kRowLight));
+    set_look(row, QLatin1String(LookStyles::kRowLight));
     row->setGeometry(0, row_number * (height + 1), 741, height);
 }
 
@@ -235,6 +322,7 @@ void MainVEK::style_page_fields(QWidget *page)
 
 void MainVEK::init_ui()
 {
+    LookBatch batch;
     set_window_title();
     init_device_page_look();
     highlight_main_buttons(0);
@@ -243,6 +331,7 @@ void MainVEK::init_ui()
     set_transfer_icons(false);
     init_help_page();
     init_help_texts();
+    batch.finish(this);
 }
 
 // The title names the program and its version; it is the same in every language.

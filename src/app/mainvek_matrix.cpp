@@ -80,9 +80,9 @@ void MainVEK::creat_group_tel_nb()
     section_header_style(ui->label_phone_nb);
     section_header_style(ui->label_phone_nb_2);
     for (QLabel *label : {ui->label_exemple_nb, ui->label_exemple_nb_2, ui->label_No, ui->label_No_3})
-        label->setStyleSheet(QLatin1String(kLabel));
-    ui->groupBox_nb_group->setStyleSheet(QLatin1String(kTransparentFrame));
-    ui->groupBox_phone_nb_all->setStyleSheet(QLatin1String(kTransparentFrame));
+        set_look(label, QLatin1String(kLabel));
+    set_look(ui->groupBox_nb_group, QLatin1String(kTransparentFrame));
+    set_look(ui->groupBox_phone_nb_all, QLatin1String(kTransparentFrame));
     ui->groupBox_phone_nb_all->setGeometry(270, 0, 451, 434);
 
     const QList<QGroupBox *> rows = number_rows(ui);
@@ -120,14 +120,14 @@ void MainVEK::creat_group_tel_nb()
         button->setText(QString::number(c + 1));
         button->setEnabled(true);
         link_button_style(button, 1);
-        button->setStyleSheet(button->styleSheet() + QLatin1String(kColumnButtonFont));
+        set_look(button, button->styleSheet() + QLatin1String(kColumnButtonFont));
         connect(button, &QPushButton::clicked, this, column_handlers[c], Qt::UniqueConnection);
     }
 
     grid_layout_2->setContentsMargins(3, 3, 3, 3);
     for (int r = 0; r < kMatrixSize; ++r) {
         grid_layout_2->addWidget(group_boxes[r], r, 1);
-        group_boxes[r]->setStyleSheet(QLatin1String(kTransparentFrame));
+        set_look(group_boxes[r], QLatin1String(kTransparentFrame));
         group_layouts[r]->setContentsMargins(0, 0, 0, 0);
         group_boxes[r]->resize(451, kRowHeight);
         for (int c = 0; c < kMatrixSize; ++c) {
@@ -151,8 +151,8 @@ void MainVEK::creat_group_tel_nb()
         scroll_bar_style(area);
     }
 
-    ui->groupBox_phone_nb_fon2->setStyleSheet(QLatin1String(kFrameLook));
-    ui->groupBox_phone_nb_fon2_2->setStyleSheet(QLatin1String(kFrameLook));
+    set_look(ui->groupBox_phone_nb_fon2, QLatin1String(kFrameLook));
+    set_look(ui->groupBox_phone_nb_fon2_2, QLatin1String(kFrameLook));
 }
 
 void MainVEK::set_geometr_tel_nb(int h)

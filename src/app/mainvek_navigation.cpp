@@ -25,7 +25,7 @@ void show_page(QStackedWidget *stack, int index)
 void MainVEK::menu_button_style(bool selected, QWidget *button)
 {
     using namespace LookStyles;
-    button->setStyleSheet(selected ? LookStyles::joined({kMenuSelected}) : LookStyles::joined({kMenuPlain, kHover, kDisabled}));
+    set_look(button, selected ? LookStyles::joined({kMenuSelected}) : LookStyles::joined({kMenuPlain, kHover, kDisabled}));
 }
 
 // A selected tab sits in front of its frame, so that its open lower edge joins
@@ -35,7 +35,7 @@ void MainVEK::menu_button_style(bool selected, QWidget *button)
 // that were already put behind it.
 void MainVEK::tab_look(QWidget *tab, QWidget *frame, bool selected, const QString &sheet)
 {
-    tab->setStyleSheet(sheet);
+    set_look(tab, sheet);
     tab->stackUnder(frame);
     if (selected)
         frame->stackUnder(tab);
@@ -177,8 +177,8 @@ void MainVEK::init_help_page()
 {
     ui->stackedWidget_help->setCurrentIndex(0);
     highlight_help_tabs(0);
-    ui->stackedWidget_help->setStyleSheet(QLatin1String(LookStyles::kLightFrame));
-    ui->groupBox_help_panel->setStyleSheet(QLatin1String(LookStyles::kTopBar));
+    set_look(ui->stackedWidget_help, QLatin1String(LookStyles::kLightFrame));
+    set_look(ui->groupBox_help_panel, QLatin1String(LookStyles::kTopBar));
 }
 
 // --- Top-level page buttons --------------------------------------------------

@@ -15,7 +15,10 @@ void keep_fonts_below(QWidget *parent, const QFont &parent_font)
         // mask); the rest comes from the parent.
         QFont font = w->testAttribute(Qt::WA_SetFont) ? w->font().resolve(parent_font) : parent_font;
         font.resolve(QFont::AllPropertiesResolved);
-        w->setFont(font);
+        // A widget that shows the right font already keeps it as it is: a font
+        // change costs (a combo box builds its drop-down list for it).
+        if (w->font() != font)
+            w->setFont(font);
         keep_fonts_below(w, font);
     }
 }

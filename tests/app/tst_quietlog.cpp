@@ -56,7 +56,8 @@ void TestQuietLog::buildingShowingAndSwitchingPrintNothing()
         MainVEK w;
         w.translations_dir = qEnvironmentVariable("VEK_TEST_BINARY_DIR") + QStringLiteral("/translations");
         w.show();
-        QTest::qWaitForWindowExposed(&w);
+        const bool exposed = QTest::qWaitForWindowExposed(&w);
+        Q_UNUSED(exposed); // what counts is the log
 
         // Every page through its button, then every page of every stack,
         // painted.
