@@ -73,8 +73,15 @@ bool parse_imei_answer(const char *answer, int length, QByteArray &imei)
     QByteArray digits;
     for (int i = 0; i < length; ++i) {
         const char c = answer[i];
-        if (c == '\r' || c == '\0')
+        if (c == '\0')
             break;
+        // A line without a digit in front of the number (the command's echo,
+        // an empty line) is not the answer: the number's own line decides.
+        if (c == '\r') {
+            if (digits.isEmpty())
+                continue;
+            break;
+        }
         if (!is_digit(c))
             continue;
         if (digits.size() == 15)

@@ -121,6 +121,8 @@ private slots:
         }
         QVERIFY(w->read_gprs_login());
         QCOMPARE(w->form()->lineEdit_gprs_login->text(), QStringLiteral("vek12345"));
+        QVERIFY(w->read_imei());
+        QCOMPARE(w->form()->lineEdit_IMEI->text(), QStringLiteral("351234567890123"));
     }
 
     // A quoted value sent without its quotes or without the closing one is

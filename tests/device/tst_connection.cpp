@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("zeros") << QByteArray("000000000000000\r\n") << QByteArray();
         QTest::newRow("16 digits") << QByteArray("3512345678901234\r\n") << QByteArray();
         QTest::newRow("14 digits") << QByteArray("35123456789012\r\n") << QByteArray();
+        QTest::newRow("behind the echo") << QByteArray("at$imei?\r351234567890123\r\nOK\r\n") << QByteArray("351234567890123");
+        QTest::newRow("behind an empty line") << QByteArray("\r\n351234567890123\r\nOK\r\n") << QByteArray("351234567890123");
+        QTest::newRow("no number at all") << QByteArray("at$imei?\r\r\nOK\r\n") << QByteArray();
         QTest::newRow("digits after CR ignored") << QByteArray("351234567890123\r\n99") << QByteArray("351234567890123");
     }
 
