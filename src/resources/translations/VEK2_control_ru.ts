@@ -1683,6 +1683,26 @@ p, li { white-space: pre-wrap; }
         <source>Module error: COM-port1 no answer</source>
         <translation>Ошибка модуля: COM-порт1 не отвечает</translation>
     </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>vek_log</source>
+        <translation>Журнал VEK</translation>
+    </message>
+    <message>
+        <source>New log-file</source>
+        <translation>Новый файл журнала</translation>
+    </message>
+    <message>
+        <source>Port no open</source>
+        <translation>Порт не открыт</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -2094,6 +2114,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>BER = </source>
         <translation>BER = </translation>
+    </message>
+    <message>
+        <source>Neighbour cell </source>
+        <translation>Соседняя сота </translation>
     </message>
 </context>
 <context>
