@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "forms/popupwidth.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/com_port_connect_class.h"
 #include "dialogs/gprs_pwd_class.h"
@@ -106,6 +107,9 @@ MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
 
     // No control leads to the test page.
     ui->pushButton_test_main->hide();
+
+    // A translated item may be wider than its box.
+    fit_popups_to_items(this);
 }
 
 void MainVEK::start_up()

@@ -32,11 +32,16 @@ struct Place
 };
 
 // Reports a bad field: the message first, then the field's page, then the
-// field focused with all of its text selected, ready to be typed over.
-void show_bad_field(MainVEK *w, QLineEdit *field, const Place &place)
+// field focused with all of its text selected, ready to be typed over. A
+// field that takes a placeholder for what it refused (`replacement`) still
+// shows the refused text while the message is up, so that the message and
+// the field agree; the placeholder goes in before the field is selected.
+void show_bad_field(MainVEK *w, QLineEdit *field, const Place &place, const QString &replacement = QString())
 {
     Ui_MainVEK *ui = w->ui;
     w->warning->show_message(warning_class::page_warning, MainVEK::tr("Error enter data!"));
+    if (!replacement.isNull())
+        field->setText(replacement);
     if (!place.sideShown)
         w->settings_menu_page(place.side);
     ui->stackedWidget_general_button_panel->setCurrentIndex(1);
@@ -69,9 +74,9 @@ bool server_field_bad(MainVEK *w, QLineEdit *field, int serverPage)
     return false;
 }
 
-bool main_field_bad(MainVEK *w, QLineEdit *field)
+bool main_field_bad(MainVEK *w, QLineEdit *field, const QString &replacement = QString())
 {
-    show_bad_field(w, field, Place());
+    show_bad_field(w, field, Place(), replacement);
     return false;
 }
 
@@ -316,16 +321,14 @@ void MainVEK::on_lineEdit_ip_server1_editingFinished()
         ui->lineEdit_ip_server1_monitoring->setText(ui->lineEdit_ip_server1->text());
         return;
     }
-    ui->lineEdit_ip_server1->setText(QLatin1String(Validation::kNoAddress));
-    main_field_bad(this, ui->lineEdit_ip_server1);
+    main_field_bad(this, ui->lineEdit_ip_server1, QLatin1String(Validation::kNoAddress));
 }
 
 void MainVEK::on_lineEdit_ip_server2_editingFinished()
 {
     if (normalize_address(ui->lineEdit_ip_server2))
         return;
-    ui->lineEdit_ip_server2->setText(QLatin1String(Validation::kNoAddress));
-    main_field_bad(this, ui->lineEdit_ip_server2);
+    main_field_bad(this, ui->lineEdit_ip_server2, QLatin1String(Validation::kNoAddress));
 }
 
 void MainVEK::on_lineEdit_ip_server1_monitoring_editingFinished()

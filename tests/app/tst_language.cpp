@@ -42,7 +42,7 @@ const Probe probes[] = {
     {"form label", [](MainVEK &w) { return w.form()->label_work_mode->text(); }, "Work mode", "Режим работы"},
     {"form list item", [](MainVEK &w) { return w.form()->comboBox_work_mode->itemText(0); }, "Client", "Клиент"},
     {"language entry", [](MainVEK &w) { return w.form()->comboBox_language->itemText(1); }, "Russian", "Русский"},
-    {"message dialog label", warningLabel, "WARNING:", "ВНИМАНИЕ:"},
+    {"message dialog label", warningLabel, "WARNING:", "Внимание:"},
     {"message dialog title", [](MainVEK &w) { return w.warning->windowTitle(); }, "Message", "Сообщение"},
     {"operator dialog title", [](MainVEK &w) { return w.add_operator->windowTitle(); }, "New operator",
      "Новый оператор"},

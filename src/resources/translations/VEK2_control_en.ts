@@ -1627,6 +1627,26 @@ p, li { white-space: pre-wrap; }
         <source>Module error: COM-port1 no answer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vek_log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New log-file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port no open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -2037,6 +2057,10 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>BER = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neighbour cell </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

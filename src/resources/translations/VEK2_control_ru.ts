@@ -293,7 +293,7 @@ password</source>
     </message>
     <message>
         <source>Send SMS if the closed GPRS-connection </source>
-        <translation>Отправлять SMS при разрыве GPRS-соединения </translation>
+        <translation>Отправлять SMS при разрыве GPRS</translation>
     </message>
     <message>
         <source>Time-out after the closing GPRS, min
@@ -311,11 +311,11 @@ password</source>
     </message>
     <message>
         <source>GSM/UMTS  (pref. 3G)</source>
-        <translation>GSM/UMTS  (предпочт. 3G)</translation>
+        <translation>Авто, сначала 3G</translation>
     </message>
     <message>
         <source>GSM/UMTS  (pref. 2G)</source>
-        <translation>GSM/UMTS  (предпочт. 2G)</translation>
+        <translation>Авто, сначала 2G</translation>
     </message>
     <message>
         <source>UMTS (3G only)</source>
@@ -399,19 +399,19 @@ password</source>
     </message>
     <message>
         <source>All clients connect</source>
-        <translation>Подключение всех клиентов</translation>
+        <translation>Все клиенты</translation>
     </message>
     <message>
         <source>uFN-protocol support</source>
-        <translation>Поддержка протокола uFN</translation>
+        <translation>Протокол uFN</translation>
     </message>
     <message>
         <source>Connect on IP-address</source>
-        <translation>Подключение по IP-адресу</translation>
+        <translation>По IP-адресу</translation>
     </message>
     <message>
         <source>Connect mode:</source>
-        <translation>Режим подключения:</translation>
+        <translation>Подключение:</translation>
     </message>
     <message>
         <source>GPRS-login (IMEI)</source>
@@ -473,7 +473,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>After start ID</source>
-        <translation>После стартового ID</translation>
+        <translation>После ID старта</translation>
     </message>
     <message>
         <source>Any string</source>
@@ -481,7 +481,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Wait server&apos;s message:</source>
-        <translation>Ожидать сообщение сервера:</translation>
+        <translation>Ждать ответ сервера:</translation>
     </message>
     <message>
         <source>uFN-Brindoval password</source>
@@ -769,7 +769,7 @@ for automatic work</source>
     </message>
     <message>
         <source>Trigger/pulse</source>
-        <translation>Триггер/импульс</translation>
+        <translation>Тип выхода</translation>
     </message>
     <message>
         <source>Pulse
@@ -801,7 +801,7 @@ state</source>
     </message>
     <message>
         <source>Invert/normal</source>
-        <translation>Инверсия/норма</translation>
+        <translation>Полярность</translation>
     </message>
     <message>
         <source>Current</source>
@@ -883,7 +883,7 @@ to send sms, min:</source>
     </message>
     <message>
         <source>Change setting by SMS is enabled</source>
-        <translation>Разрешено изменение настроек по SMS</translation>
+        <translation>Настройка по SMS</translation>
     </message>
     <message>
         <source>Add time </source>
@@ -891,7 +891,7 @@ to send sms, min:</source>
     </message>
     <message>
         <source>Add counter SMS</source>
-        <translation>Добавлять счётчик SMS</translation>
+        <translation>Счётчик в SMS</translation>
     </message>
     <message>
         <source>Counter reset</source>
@@ -917,7 +917,7 @@ hour</source>
     </message>
     <message>
         <source>Interval timer enable</source>
-        <translation>Включить интервальный таймер</translation>
+        <translation>Интервальный таймер</translation>
     </message>
     <message>
         <source>Daily timer</source>
@@ -925,12 +925,12 @@ hour</source>
     </message>
     <message>
         <source>Daily timer enable</source>
-        <translation>Включить суточный таймер</translation>
+        <translation>Суточный таймер</translation>
     </message>
     <message>
         <source>Reaction time, 
 hh:mm</source>
-        <translation>Время срабатывания, 
+        <translation>Время запуска,
 чч:мм</translation>
     </message>
     <message>
@@ -1117,11 +1117,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Connect to GPRS at fixed time, hh:mm</source>
-        <translation>Подключение к GPRS в заданное время, чч:мм</translation>
+        <translation>Выход в GPRS в заданное время, чч:мм</translation>
     </message>
     <message>
         <source>Connect to GPRS periodically, hh:mm</source>
-        <translation>Периодическое подключение к GPRS, чч:мм</translation>
+        <translation>Выход в GPRS периодически, чч:мм</translation>
     </message>
     <message>
         <source>Duration of GPRS connection, hh:mm</source>
@@ -1183,7 +1183,7 @@ after data ended, min</source>
     </message>
     <message>
         <source>Automatic Speed Selection</source>
-        <translation>Автоматический выбор скорости</translation>
+        <translation>Автовыбор скорости</translation>
     </message>
     <message>
         <source>2400 bps (V.22bis)</source>
@@ -1235,7 +1235,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Save in .txt</source>
-        <translation>Сохранить в .txt</translation>
+        <translation>Экспорт
+в .txt</translation>
     </message>
     <message>
         <source> Connect </source>
@@ -1275,7 +1276,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Start log</source>
-        <translation>Начать журнал</translation>
+        <translation>Вести журнал</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1325,7 +1326,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>English</source>
-        <translation>Английский</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Russian</source>
@@ -1489,7 +1490,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>10: input event and send SMS</source>
-        <translation>10: событие на входе и отправка SMS</translation>
+        <translation>10: событие на входе, SMS</translation>
     </message>
     <message>
         <source>15: count</source>
@@ -1683,6 +1684,26 @@ p, li { white-space: pre-wrap; }
         <source>Module error: COM-port1 no answer</source>
         <translation>Ошибка модуля: COM-порт1 не отвечает</translation>
     </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>vek_log</source>
+        <translation>Журнал VEK</translation>
+    </message>
+    <message>
+        <source>New log-file</source>
+        <translation>Новый файл журнала</translation>
+    </message>
+    <message>
+        <source>Port no open</source>
+        <translation>Порт не открыт</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -1700,7 +1721,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>User</source>
-        <translation>Пользователь</translation>
+        <translation>Логин</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -2095,6 +2116,10 @@ p, li { white-space: pre-wrap; }
         <source>BER = </source>
         <translation>BER = </translation>
     </message>
+    <message>
+        <source>Neighbour cell </source>
+        <translation>Соседняя сота </translation>
+    </message>
 </context>
 <context>
     <name>warning_class</name>
@@ -2108,7 +2133,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>WARNING:</source>
-        <translation>ВНИМАНИЕ:</translation>
+        <translation>Внимание:</translation>
     </message>
     <message>
         <source>YES</source>
