@@ -40,7 +40,7 @@ QLineEdit *field(QWidget *dialog, const char *name)
 }
 
 const QStringList kFixedEnglish = {"Without operator", "Add new operator"};
-const QStringList kFixedRussian = {QString::fromUtf8("Без оператора"), QString::fromUtf8("Добавить оператора")};
+const QStringList kFixedRussian = {QString::fromUtf8("Без оператора"), QString::fromUtf8("Новый оператор")};
 
 } // namespace
 

@@ -1502,7 +1502,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Add new operator</source>
-        <translation>Добавить оператора</translation>
+        <translation>Новый оператор</translation>
     </message>
     <message>
         <source>Operator: </source>
