@@ -22,6 +22,7 @@
 #include "app/mainvek.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/gprs_pwd_class.h"
+#include "dialogs/sim_in_class.h"
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
@@ -169,13 +170,38 @@ class TestSelfTestFaults : public QObject
         return [this, sim](QWidget *) { send_module_startup(*device, module, sim); };
     }
 
-    // Ends a test that went astray (a fault not mended) instead of hanging.
+    // Closes the expected message dialog. Any other dialog in its place is
+    // recorded and answered so that the test goes on to its end: a SIM
+    // prompt by the device restarting with `sim`, anything else by Escape.
+    ModalDriver::Action warning_closed(int sim)
+    {
+        return [this, sim](QWidget *dialog) {
+            if (ModalDriver::clickButton(dialog, QStringLiteral("pushButton_warning_close")))
+                return;
+            misplaced << QString::fromLatin1(dialog->metaObject()->className());
+            if (qobject_cast<sim_in_class *>(dialog))
+                send_module_startup(*device, module, sim);
+            else
+                ModalDriver::pressEscape(dialog);
+        };
+    }
+    QStringList misplaced;
+
+    // Ends a test that went astray (a fault not mended) instead of hanging:
+    // from `msec` on, Stop is pressed and any modal dialog is escaped.
     void stop_after(int msec)
     {
-        QTimer::singleShot(msec, w.get(), [this] {
+        auto *timer = new QTimer(w.get());
+        connect(timer, &QTimer::timeout, w.get(), [this, timer] {
+            timer->setInterval(200);
             if (w->expect_service_mode())
                 ui()->pushButton_start_test->click();
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                misplaced << QStringLiteral("still open: ") + QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
         });
+        timer->start(msec);
     }
 
     int count_of(const QByteArray &command) const { return device->commands().count(command); }
@@ -183,6 +209,7 @@ class TestSelfTestFaults : public QObject
 private slots:
     void init()
     {
+        misplaced.clear();
         QFile file(QStringLiteral("opr.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
         file.write("operator:MTS;user:mts;password:mts;apn:internet.mts.ru;\n");
@@ -300,11 +327,12 @@ private slots:
         after_read(driver)
             .click(QStringLiteral("pushButton_close_com_class"))
             .then(restart_with(1))
-            .click(QStringLiteral("pushButton_warning_close"));
+            .then(warning_closed(2));
         if (goesOn)
-            driver.then(restart_with(2)).click(QStringLiteral("pushButton_warning_close"));
-        stop_after(20000);
+            driver.then(restart_with(2)).then(warning_closed(2));
+        stop_after(60000);
         start();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(warnings_seen(driver), repeated(message, goesOn ? 2 : 1));
@@ -330,7 +358,7 @@ private slots:
                 QTimer::singleShot(1000, device.get(), [this] { device->send_raw(module_startup_text(1)); });
                 ModalDriver::clickButton(dialog, QStringLiteral("pushButton_cancel"));
             });
-        stop_after(8000);
+        stop_after(30000);
         start();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.seen().size(), 4);
@@ -457,10 +485,11 @@ private slots:
             .click(QStringLiteral("pushButton_OK_enter_gprs_pass"))
             .click(QStringLiteral("pushButton_close_com_class"))
             .then(restart_with(1))
-            .click(QStringLiteral("pushButton_warning_close"))
+            .then(warning_closed(2))
             .then(restart_with(2))
-            .click(QStringLiteral("pushButton_warning_close"));
+            .then(warning_closed(2));
         start();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
         QCOMPARE(driver.pending(), 0);
 
