@@ -276,22 +276,35 @@ private slots:
         QFETCH(bool, result);
 
         module->power_errors = errors;
-        module->power_ok_after_msec = powerComesGood ? 400 : -1;
+        module->power_ok_after_msec = -1; // the test says when power comes good
         w->set_expect_service_mode(true);
         send_module_startup(*device, module, 1);
         int from = 0;
         QTRY_VERIFY(w->find_in_ring("Work SIM = SIM1\r\n", &from, 0, w->ring_write_index(), true) == 0);
 
-        if (then == QLatin1String("stop"))
-            QTimer::singleShot(700, w.get(), [this] { w->set_expect_service_mode(false); });
-        else if (then == QLatin1String("banner"))
-            QTimer::singleShot(700, w.get(), [this] { device->send_raw("\r\nVellantic Posarend-modem VEK2-232\r\n"); });
-        else if (then == QLatin1String("drop"))
-            QTimer::singleShot(700, w.get(), [this] { w->disconnect_device(); });
-        // A wait that does not end by itself is ended here, so that the test fails instead of hanging.
-        QTimer::singleShot(6000, w.get(), [this] { w->disconnect_device(); });
-
+        // Once every report has been warned of, and a little later, the
+        // device's power comes good, or the wait is ended another way.
         WarningCloser closer;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, w.get(), [&, this] {
+            if (closer.texts.size() < errors)
+                return;
+            watch.stop();
+            QTimer::singleShot(300, w.get(), [this, then, powerComesGood] {
+                if (powerComesGood)
+                    device->send_raw("POWER OK\r\n");
+                else if (then == QLatin1String("stop"))
+                    w->set_expect_service_mode(false);
+                else if (then == QLatin1String("banner"))
+                    device->send_raw("\r\nVellantic Posarend-modem VEK2-232\r\n");
+                else if (then == QLatin1String("drop"))
+                    w->disconnect_device();
+            });
+        });
+        watch.start(20);
+        // A wait that does not end by itself is ended here, so that the test fails instead of hanging.
+        QTimer::singleShot(8000, w.get(), [this] { w->disconnect_device(); });
+
         int end = -1;
         QCOMPARE(w->wait_power_banner(from, &end), result);
         QCOMPARE(closer.texts, repeated(QStringLiteral("POWER ERR"), errors));
@@ -320,16 +333,22 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, goesOn);
         module->power_errors = fault == 0 ? 1 : 0;
+        module->power_ok_after_msec = -1; // power comes good once the warning was read
         module->module_error = fault == 1;
         module->sim_tray_empty = fault == 2;
+        const auto warning_read = [this, goesOn](QWidget *dialog) {
+            warning_closed(2)(dialog);
+            if (goesOn)
+                device->send_raw("POWER OK\r\nModule ok\r\n");
+        };
 
         ModalDriver driver;
         after_read(driver)
             .click(QStringLiteral("pushButton_close_com_class"))
             .then(restart_with(1))
-            .then(warning_closed(2));
+            .then(warning_read);
         if (goesOn)
-            driver.then(restart_with(2)).then(warning_closed(2));
+            driver.then(restart_with(2)).then(warning_read);
         stop_after(60000);
         start();
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
