@@ -752,7 +752,9 @@ public:
     bool read_operator(int sim);
     bool read_signal_quality(int &value, int sim);
     bool check_pin(int sim);
-    bool build_test_message(int sim, QByteArray &message);
+    // `refused`, when given, receives the field and value that the message
+    // cannot carry (empty when none was refused).
+    bool build_test_message(int sim, QByteArray &message, QString *refused = nullptr);
     bool test_connection_attempts(int p, int sim, QString &result, QString &send_time);
     bool test_client_mode(int sim);
     bool test_server_mode(int sim);
@@ -775,6 +777,9 @@ public:
         PausePercent &operator=(int percent);
         operator int() const;
     } test_pause_percent{this};
+    // Set once the preparation has read the device's settings: only then is
+    // the device's own work mode known, and written back when the test ends.
+    bool test_settings_read = false;
 private slots:
     void on_pushButton_start_test_clicked(bool checked);
 public:

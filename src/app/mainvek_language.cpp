@@ -180,12 +180,14 @@ void MainVEK::retranslate_texts(bool reload_operators)
     }();
 
     ui->retranslateUi(this);
-    // The form puts back the idle captions; a running terminal port or log
-    // keeps the caption that stops it.
+    // The form puts back the idle captions; a running terminal port, log or
+    // self-test keeps the caption that stops it.
     if (ui->pushButton_com_connect->isChecked())
         ui->pushButton_com_connect->setText(tr("Disconnect"));
     if (ui->pushButton_start_log->isChecked())
         ui->pushButton_start_log->setText(tr("Stop log"));
+    if (ui->pushButton_start_test->isChecked())
+        ui->pushButton_start_test->setText(tr("Stop"));
 
     add_operator->retranslate_texts();
     password_enter->retranslate_texts();

@@ -357,6 +357,12 @@ bool DeviceLink::send_expect_ok(const char *command, bool *failed, int msec, int
         int which = 0;
         wait_either_from("OK\r", "ERROR\r", m_sent_position, msec, &which, echo, length);
         if (which == 0) {
+            // Only a wait that ran to its time-out is a missing answer; one
+            // that "Stop" or a dropped link ended (or kept from starting) is not.
+            if (!m_connected || !m_expect_service_mode || m_quitting) {
+                *failed = true;
+                return false;
+            }
             emit warningRequested(tr_text("Error answer"));
             *failed = true;
             return false;

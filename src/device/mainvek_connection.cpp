@@ -371,6 +371,10 @@ bool MainVEK::wait_power_banner(int from, int *end)
         if (!connected() || link->quitting())
             return false;
         if (power_error) {
+            // One warning for each "POWER ERR" received: the search start is
+            // already behind it. The next pass looks at everything again, so
+            // the banner, "Stop" and a dropped link still end the wait.
+            power_error = false;
             warning->show_message(warning_class::page_warning, tr("POWER ERR"));
             continue;
         }

@@ -297,7 +297,7 @@ void test_class::print_neighbour_cells(int n, int k)
         return;
     const neighbour_cell_record r = found->neighbour[k - 1];
     put_line(frame_line);
-    put_line(tr("Neighbour cell ") + QString::number(k) + QLatin1Char(':'));
+    put_line(tr("Neighbour cell %1:").arg(k));
     put_line(frame_line);
     for (int i = 0; i < 7; ++i)
         put_value(cell_labels[i], *neighbour_field(r, i));

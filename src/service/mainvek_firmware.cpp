@@ -116,7 +116,16 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
         // upgrade is over.
         set_link_buttons(false);
         com_scan_timer->start(kLinkedScanPeriod);
-        link->pause(kAfterRescanPause);
+        // The port-scan tick may not start a scan while the upgrade holds the
+        // link, so its ticks over this pause are run here: a device that came
+        // back just after the search above is linked before it is asked again.
+        for (int waited = 0; waited < kAfterRescanPause; waited += kLinkedScanPeriod) {
+            link->pause(kLinkedScanPeriod);
+            if (!connected() && !link->quitting()) {
+                try_connect();
+                set_link_buttons(false);
+            }
+        }
     }
 }
 

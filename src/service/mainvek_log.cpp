@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTime>
 
+#include "dialogs/warning_class.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
@@ -52,11 +53,15 @@ bool MainVEK::start_log_file()
     base_file_name(file_name_log, shown);
     ui->lineEdit_log_file->setText(shown);
 
-    // The button keeps its "Stop log" look when the file cannot be opened,
-    // so that the next click stops the log.
+    // A file that cannot be opened leaves no log running: the button goes
+    // back to its idle look and the engineer is told. The name stays chosen.
     QFile file(file_name_log);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        ui->pushButton_start_log->setChecked(false);
+        ui->pushButton_start_log->setText(tr("Start log"));
+        warning->show_message(warning_class::page_warning, tr("Error open file"));
         return false;
+    }
 
     log_on = true;
     const QTime now = QTime::currentTime();

@@ -59,17 +59,24 @@ void MainVEK::on_pushButton_start_test_clicked(bool checked)
     }
     if (ran) {
         exchange_progress(true, 10);
-        restore_work_mode(ui->comboBox_work_mode->currentIndex());
+        const bool restored = restore_work_mode(ui->comboBox_work_mode->currentIndex());
         button->setChecked(false);
         button->setText(tr("Start"));
         exchange_progress(false, 0);
         test_report->make_report();
         ui->progressBar_test->reset();
         set_expect_service_mode(false);
+        // A device left in module pass-through must not look finished. Shown
+        // while still linked: dropping the link closes the message dialog.
+        if (!restored)
+            warning->show_message(warning_class::page_warning, tr("Write VEK - error!"));
         // The port scan finds the restarted device and links it again.
         disconnect_device();
     } else {
-        restore_work_mode(ui->comboBox_work_mode->currentIndex());
+        // A device whose settings could not be read was never switched, and
+        // its work mode is not known: nothing is written back then.
+        if (test_settings_read)
+            restore_work_mode(ui->comboBox_work_mode->currentIndex());
         button->setChecked(false);
         button->setText(tr("Start"));
         set_expect_service_mode(false);
@@ -85,6 +92,7 @@ bool MainVEK::run_test()
     test_report->clear_cell_record(1);
     test_report->clear_cell_record(2);
     set_test_pass(1);
+    test_settings_read = false;
 
     if (!prepare_test())
         return false;
@@ -154,6 +162,7 @@ bool MainVEK::prepare_test()
     // progress and messages, so its failure needs no further one here.
     if (!read_devce_menu())
         return false;
+    test_settings_read = true;
 
     copy_names_to_report();
     const int mode = ui->comboBox_work_mode->currentIndex();

@@ -8,14 +8,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "device/deviceanswers.h"
 #include "dialogs/gprs_pwd_class.h"
 #include "dialogs/test_class.h"
+#include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
 #include "service/testrecords.h"
 
-bool MainVEK::build_test_message(int sim, QByteArray &message)
+bool MainVEK::build_test_message(int sim, QByteArray &message, QString *refused)
 {
     message.clear();
+    if (refused)
+        refused->clear();
     const sim_state_record *record = test_report->sim_record(sim);
     if (!record)
         return false;
@@ -48,12 +52,16 @@ bool MainVEK::build_test_message(int sim, QByteArray &message)
     for (const auto &field : qAsConst(fields)) {
         // The server splits the message on commas: a value with a comma, a
         // quote or a control character would change the message's fields.
-        if (!message_value_safe(field.second))
+        if (!message_value_safe(field.second)) {
+            if (refused)
+                *refused = field.first + field.second;
             return false;
+        }
         text += field.first + field.second + QLatin1Char(',');
     }
     text += QStringLiteral("TEST,\n");
-    message = text.toLocal8Bit();
+    // The device and the server read 8-bit text in the Windows Cyrillic code page.
+    message = device_bytes(text);
     message.append('\0');
     return true;
 }
@@ -104,8 +112,18 @@ bool MainVEK::test_connection_attempts(int p, int sim, QString &result, QString 
 
     result = QStringLiteral("OK");
     QByteArray message;
+    QString refused;
+    if (!build_test_message(sim, message, &refused)) {
+        // A value that would change the message's fields is not sent. The
+        // engineer learns which one, the service is closed, and the target
+        // counts as failed: it never got its message.
+        if (!refused.isEmpty())
+            warning->show_message(warning_class::page_warning, tr("Error enter data!") + QLatin1Char(' ') + refused);
+        result = QStringLiteral("ERROR");
+        return module_close_profile(p);
+    }
     int send_position = 0;
-    if (!build_test_message(sim, message) || !send_service_data(p, message, send_position)) {
+    if (!send_service_data(p, message, send_position)) {
         // The service stays open: the module did not take the data.
         if (!test_pause(1000)) {
             module_close_profile(p);
@@ -188,52 +206,43 @@ bool MainVEK::test_server_mode(int sim)
         return false;
     exchange_progress(true, 4);
 
+    // A profile that could not be set up does not skip its target: while the
+    // link is up and the test runs, the target is tried all the same and
+    // records what it reached.
     if (monitoring) {
-        // A profile that could not be set up records the target as not
-        // reached; the test goes on with the next one while the link is up.
-        if (!module_internet_profile(sim, 5, 2)) {
-            if (!test_link_check())
-                return false;
-            record->monitoring_connected = QStringLiteral("ERROR");
-        } else {
-            exchange_progress(true, 5);
-            record->monitoring_connected = QStringLiteral("ERROR");
-            result = QStringLiteral("ERROR");
-            if (!test_connection_attempts(5, sim, result, time) && !test_link_check())
-                return false;
-            record->monitoring_connected = result;
-            record->monitoring_send_time = time;
-        }
+        if (!module_internet_profile(sim, 5, 2) && !test_link_check())
+            return false;
+        exchange_progress(true, 5);
+        record->monitoring_connected = QStringLiteral("ERROR");
+        result = QStringLiteral("ERROR");
+        if (!test_connection_attempts(5, sim, result, time) && !test_link_check())
+            return false;
+        record->monitoring_connected = result;
+        record->monitoring_send_time = time;
     }
     exchange_progress(true, 6);
 
     if (ui->checkBox_server_ip_port_ping1->isChecked()) {
         record->ping1_connected = QStringLiteral("ERROR");
-        if (!module_internet_profile(sim, 4, 3)) {
-            if (!test_link_check())
-                return false;
-        } else {
-            exchange_progress(true, 7);
-            result = QStringLiteral("ERROR");
-            if (!check_connection(4, sim, 3, result) && !test_link_check())
-                return false;
-            record->ping1_connected = result;
-        }
+        if (!module_internet_profile(sim, 4, 3) && !test_link_check())
+            return false;
+        exchange_progress(true, 7);
+        result = QStringLiteral("ERROR");
+        if (!check_connection(4, sim, 3, result) && !test_link_check())
+            return false;
+        record->ping1_connected = result;
     }
     exchange_progress(true, 8);
 
     if (ui->checkBox_server_ip_port_ping2->isChecked() && !monitoring) {
         record->ping2_connected = QStringLiteral("ERROR");
-        if (!module_internet_profile(sim, 5, 4)) {
-            if (!test_link_check())
-                return false;
-        } else {
-            exchange_progress(true, 9);
-            result = QStringLiteral("ERROR");
-            if (!check_connection(5, sim, 4, result) && !test_link_check())
-                return false;
-            record->ping2_connected = result;
-        }
+        if (!module_internet_profile(sim, 5, 4) && !test_link_check())
+            return false;
+        exchange_progress(true, 9);
+        result = QStringLiteral("ERROR");
+        if (!check_connection(5, sim, 4, result) && !test_link_check())
+            return false;
+        record->ping2_connected = result;
     }
     exchange_progress(false, 0);
     module_close_profile(0);

@@ -12,6 +12,7 @@
 
 #include "device/commandtext.h"
 #include "device/devicelink.h"
+#include "device/deviceanswers.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/pin_enter_class.h"
 #include "dialogs/test_class.h"
@@ -111,7 +112,7 @@ bool MainVEK::module_internet_profile(int sim, int p, int target)
     const QByteArray head = with_profile("at^sics=0,", 8, p);
 
     if (record.user != QLatin1String(kNoLogin)) {
-        const QByteArray command = head + "user," + record.user.toLocal8Bit() + "\r\n";
+        const QByteArray command = head + "user," + device_bytes(record.user) + "\r\n";
         if (command.size() > 99 || !is_confirmed(*this, command, 1000, 2))
             return false;
     }
@@ -119,7 +120,7 @@ bool MainVEK::module_internet_profile(int sim, int p, int target)
     if (!test_pause(500))
         return false;
     if (record.password != QLatin1String(kNoPassword)) {
-        const QByteArray command = head + "passwd," + record.password.toLocal8Bit() + "\r\n";
+        const QByteArray command = head + "passwd," + device_bytes(record.password) + "\r\n";
         if (command.size() > 99 || !is_confirmed(*this, command, 1000, 2))
             return false;
     }
@@ -127,7 +128,7 @@ bool MainVEK::module_internet_profile(int sim, int p, int target)
     if (!test_pause(500))
         return false;
     if (record.apn != QLatin1String(kNoApn)) {
-        const QByteArray command = head + "apn," + record.apn.toLocal8Bit() + "\r\n";
+        const QByteArray command = head + "apn," + device_bytes(record.apn) + "\r\n";
         if (command.size() > 199 || !is_confirmed(*this, command, 1000, 2))
             return false;
     }
@@ -168,7 +169,7 @@ bool MainVEK::module_internet_profile(int sim, int p, int target)
     if (target == 5)
         command += "\"socktcp://listener:" + port_text(ui->spinBox_incoming_port).toLatin1() + "\"\r\n";
     else
-        command += "socktcp://" + address.toLocal8Bit() + "\r\n";
+        command += "socktcp://" + device_bytes(address) + "\r\n";
     if (command.size() > 299 || !is_confirmed(*this, command, 1000, 2))
         return false;
     exchange_progress(false, 0);
@@ -224,13 +225,15 @@ bool MainVEK::open_service(int p, int sim)
 bool MainVEK::check_connection(int p, int sim, int target, QString &result)
 {
     result = QStringLiteral("ERROR");
-    const int start = ring_write_index();
     int state = 0;
     bool up = false;
     for (int attempt = 0; attempt < 3 && !up; ++attempt) {
         if (!test_pause(5000))
             return false;
         exchange_progress(false, 0);
+        // Each attempt looks only at what the module reports after its own
+        // open: an earlier attempt's readiness or error text must not decide it.
+        const int start = ring_write_index();
         if (!open_service(p, sim))
             return module_close_profile(p);
         exchange_progress(false, 0);
@@ -384,7 +387,9 @@ bool MainVEK::read_local_address(int sim)
     QString address;
     if (!send_command("at^sici?\r\n") || query(1000, answer, 500, from, "OK\r\n") != 0
         || !parse_local_address(answer, int(sizeof answer), &address)) {
-        warning->show_message(warning_class::page_warning, tr("Error answer"));
+        // A dropped link ended the wait: no answer was missed.
+        if (connected())
+            warning->show_message(warning_class::page_warning, tr("Error answer"));
         return false;
     }
     if (sim_state_record *record = test_report->sim_record(sim))
@@ -438,7 +443,7 @@ bool MainVEK::read_operator(int sim)
     if (!text_behind_label(answer, int(sizeof answer), "+cops: ", &text))
         return false;
     if (sim_state_record *record = test_report->sim_record(sim))
-        record->operator_name = QString::fromLocal8Bit(text);
+        record->operator_name = device_text(text);
     return true;
 }
 

@@ -60,10 +60,12 @@ bool MainVEK::watch_work_sim(char tray, char *work_sim)
             break;
         }
         if (found(kServiceMode, &end)) {
-            // The device restarted into its service mode: ask again. Only the
-            // first prompt's cancel ends the watch.
+            // The device restarted into its service mode: ask again. A cancel
+            // ends the watch on this prompt as on the first one.
             start = end;
             show_prompt();
+            if (sim_in->cancelled)
+                return false;
             continue;
         }
         if (!connected() || !expect_service_mode() || link->quitting()) {

@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("log running") << "MainVEK" << "Stop log";
         QTest::newRow("log header") << "MainVEK" << "New log-file";
         QTest::newRow("log file filter") << "MainVEK" << "vek_log";
-        QTest::newRow("report neighbour cell") << "test_class" << "Neighbour cell ";
+        QTest::newRow("report neighbour cell") << "test_class" << "Neighbour cell %1:";
     }
 
     void textsOfTheServicePages()
@@ -156,7 +156,7 @@ private slots:
         QCoreApplication::installTranslator(&russian);
         test_class report;
         report.print_neighbour_cells(1, 3);
-        const QString heading = russian.translate("test_class", "Neighbour cell ") + QStringLiteral("3:");
+        const QString heading = russian.translate("test_class", "Neighbour cell %1:").arg(3);
         QCoreApplication::removeTranslator(&russian);
         QVERIFY(report.report_text().contains(heading));
         QVERIFY(!report.report_text().contains("Neighbour cell"));

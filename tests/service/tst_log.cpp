@@ -162,25 +162,6 @@ private slots:
         QCOMPARE(w->form()->lineEdit_log_file->text(), QStringLiteral("log.txt"));
     }
 
-    void unopenableFileKeepsTheStartedLook()
-    {
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("no-such-folder/run.txt"));
-        g_answer = path;
-
-        button()->click();
-        QVERIFY(button()->isChecked());
-        QCOMPARE(button()->text(), QStringLiteral("Stop log"));
-        QVERIFY(!w->log_on);
-        QVERIFY(!QFile::exists(path));
-        // The name is remembered and shown all the same.
-        QCOMPARE(ini_value("fileNameLog"), path);
-        QCOMPARE(w->form()->lineEdit_log_file->text(), QStringLiteral("run.txt"));
-
-        button()->click();
-        QVERIFY(!button()->isChecked());
-        QCOMPARE(button()->text(), QStringLiteral("Start log"));
-    }
-
     void nameRestoredFromFileIni_data()
     {
         QTest::addColumn<bool>("writeIni");

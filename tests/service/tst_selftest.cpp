@@ -259,7 +259,8 @@ private slots:
         QCOMPARE(driver.seen().size(), 2);
         QCOMPARE(driver.seen().at(1).text(QStringLiteral("label_warning")), QStringLiteral("Read VEK - error"));
         QVERIFY(!device->commands().contains("at$modem"));
-        QCOMPARE(module->work_mode, QByteArray("at$client"));
+        // The device was never switched: no work mode is written back.
+        QVERIFY(module->work_mode.isEmpty());
         QVERIFY(!w->test_report->isVisible());
         QVERIFY(w->connected());
         QVERIFY(!w->expect_service_mode());

@@ -58,7 +58,7 @@ std::shared_ptr<SimBootLoader> install_bootloader_group(SimulatedVek &device)
         if (command == "at$boot start") {
             if (state->in_loader)
                 return QByteArrayLiteral("vek2$boot ok\r\n");
-            restart(device, state, true);
+            restart(device, state, !state->keeps_restarting);
             return QByteArrayLiteral("vek2$prog ok\r\n");
         }
         if (!state->in_loader)

@@ -25,6 +25,11 @@ struct SimBootLoader
     int silent_page = -1;
     int bad_page = -1;
 
+    // ---- A device that never reaches its loader ----
+    // Every "at$boot start" is answered "vek2$prog ok\r\n" and the device
+    // restarts, but back into its application.
+    bool keeps_restarting = false;
+
     // What the loader took in.
     QList<QByteArray> pages;   // the pages acknowledged, in order
     int frames = 0;            // frames received, bad ones included

@@ -1,5 +1,7 @@
 #include "support/simgroup_module.h"
 
+#include <QTimer>
+
 #include "support/simulatedvek.h"
 
 namespace {
@@ -19,6 +21,23 @@ QByteArray module_startup_text(int sim)
            + "\r\nPOWER OK\r\nModule ok\r\n";
 }
 
+void send_module_startup(SimulatedVek &device, const std::shared_ptr<SimModule> &module, int sim)
+{
+    device.send_raw("\r\nVellantic Posarend-modem VEK2-232\r\nWork SIM = SIM" + QByteArray::number(sim) + "\r\n");
+    int at = 0;
+    for (int k = 0; k < module->power_errors; ++k, at += 100)
+        QTimer::singleShot(at, &device, [&device] { device.send_raw("POWER ERR\r\n"); });
+    if (module->power_errors > 0 && module->power_ok_after_msec < 0)
+        return;
+    if (module->power_errors > 0)
+        at += module->power_ok_after_msec;
+    QByteArray rest = "POWER OK\r\n";
+    rest += module->module_error ? "Module error\r\n" : "Module ok\r\n";
+    if (module->sim_tray_empty && !module->module_error)
+        rest += "SIM-tray empty\r\n";
+    QTimer::singleShot(at, &device, [&device, rest] { device.send_raw(rest); });
+}
+
 std::shared_ptr<SimModule> install_module_group(SimulatedVek &device)
 {
     auto module = std::make_shared<SimModule>();
@@ -27,7 +46,9 @@ std::shared_ptr<SimModule> install_module_group(SimulatedVek &device)
     auto open = std::make_shared<QMap<int, int>>();
     auto data_profile = std::make_shared<int>(-1);
 
-    device.groups.append([module, open, data_profile](const QByteArray &command) -> QByteArray {
+    auto opens = std::make_shared<int>(0);
+
+    device.groups.append([&device, module, open, data_profile, opens](const QByteArray &command) -> QByteArray {
         const QByteArray ok = "\r\nOK\r\n";
         const QByteArray echo = command + "\r";
         const QByteArray lower = command.toLower();
@@ -80,10 +101,27 @@ std::shared_ptr<SimModule> install_module_group(SimulatedVek &device)
         }
         if (lower.startsWith("at^siso=")) {
             const int p = command.at(8) - '0';
+            // A service profile without an address cannot be opened.
+            if (!module->addresses.contains(p))
+                return echo + "\r\nERROR\r\n";
             const bool listener = module->addresses.value(p).contains("listener");
             open->insert(p, listener ? 3 : module->connect_state);
-            return echo + ok + "\r\n^SISW: " + QByteArray::number(p) + ", 1\r\n";
+            const QByteArray digit = QByteArray::number(p);
+            if (module->open_reports.isEmpty() && module->open_report_delay_msec <= 0)
+                return echo + ok + "\r\n^SISW: " + digit + ", 1\r\n";
+            QByteArray report = "\r\n^SISW: %p, 1\r\n";
+            if (!module->open_reports.isEmpty()) {
+                const int k = qMin(*opens, module->open_reports.size() - 1);
+                report = module->open_reports.at(k);
+            }
+            ++*opens;
+            report.replace("%p", digit);
+            QTimer::singleShot(device.answer_delay() + module->open_report_delay_msec, &device,
+                               [&device, report] { device.send_raw(report); });
+            return echo + ok;
         }
+        if (lower == "at" && module->sim_tray_empty)
+            return QByteArray(""); // the module stays silent
         if (lower.startsWith("at^sisc=")) {
             open->remove(command.at(8) - '0');
             return echo + ok;

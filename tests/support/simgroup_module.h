@@ -33,6 +33,25 @@ struct SimModule
     QList<QByteArray> messages; // identification messages received, without their line end
     QMap<int, QByteArray> addresses; // service profile -> address set
     QByteArray work_mode;            // last "at$client", "at$server" or "at$csd"
+
+    // ---- Start-up faults of the restarted device (send_module_startup) ----
+    // "POWER ERR" lines after "Work SIM = ...", 100 ms apart.
+    int power_errors = 0;
+    // "POWER OK" and the module's state follow this long after the last
+    // "POWER ERR"; -1: power never comes good (nothing more is sent).
+    int power_ok_after_msec = 300;
+    // "Module error" in place of "Module ok".
+    bool module_error = false;
+    // "SIM-tray empty" behind "Module ok"; the module then answers no "at".
+    bool sim_tray_empty = false;
+
+    // ---- Readiness reports of the internet service ----
+    // The unsolicited report after each "at^siso=" in turn (the last one
+    // repeats); empty: "^SISW: p, 1" at once. A report holding "%p" gets the
+    // profile digit there.
+    QList<QByteArray> open_reports;
+    // How long after the open's "OK" the report comes.
+    int open_report_delay_msec = 0;
 };
 
 // Installs the module on the device; the state is shared with the caller.
@@ -40,3 +59,7 @@ std::shared_ptr<SimModule> install_module_group(SimulatedVek &device);
 
 // The start-up texts of the restarted device with the given working SIM.
 QByteArray module_startup_text(int sim);
+
+// The restarted device prints its start-up texts with the given working SIM,
+// with the start-up faults that `module` is set to report.
+void send_module_startup(SimulatedVek &device, const std::shared_ptr<SimModule> &module, int sim);

@@ -2060,7 +2060,7 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Neighbour cell </source>
+        <source>Neighbour cell %1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2117,8 +2117,8 @@ p, li { white-space: pre-wrap; }
         <translation>BER = </translation>
     </message>
     <message>
-        <source>Neighbour cell </source>
-        <translation>Соседняя сота </translation>
+        <source>Neighbour cell %1:</source>
+        <translation>Соседняя сота %1:</translation>
     </message>
 </context>
 <context>
