@@ -1647,6 +1647,26 @@ p, li { white-space: pre-wrap; }
         <source>Port no open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not write the file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved. The device cannot take the value of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line breaks in the file. These fields kept their value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a settings file:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>

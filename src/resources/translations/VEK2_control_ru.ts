@@ -1704,6 +1704,26 @@ p, li { white-space: pre-wrap; }
         <source>Port no open</source>
         <translation>Порт не открыт</translation>
     </message>
+    <message>
+        <source>Could not write the file:</source>
+        <translation>Не удалось записать файл:</translation>
+    </message>
+    <message>
+        <source>Not saved. The device cannot take the value of:</source>
+        <translation>Не сохранено. Устройство не может принять значение поля:</translation>
+    </message>
+    <message>
+        <source>Line breaks in the file. These fields kept their value:</source>
+        <translation>В файле есть переводы строк. Эти поля сохранили прежнее значение:</translation>
+    </message>
+    <message>
+        <source>Could not read the file:</source>
+        <translation>Не удалось прочитать файл:</translation>
+    </message>
+    <message>
+        <source>This is not a settings file:</source>
+        <translation>Это не файл настроек:</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
