@@ -4,12 +4,17 @@
 // resident memory. Runs on whatever platform Qt picks: offscreen by default
 // here, or under a display (xvfb-run startbench) to see the window on screen.
 //
-//   startbench [repeats]      (default 1: one cold build, as the program does)
+//   startbench [repeats]      (default 1: one cold build, then the parts warm)
+//   startbench program        the window as the program starts it: built,
+//                             shown and started up (no serial ports, settings
+//                             in a test location), until it has painted
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -27,6 +32,7 @@
 #include "dialogs/test_class.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
+#include "support/fakeportlister.h"
 
 namespace {
 
@@ -117,9 +123,38 @@ int main(int argc, char *argv[])
     const double start_offset = ms_since_process_start();
 
     QApplication app(argc, argv);
-    const int repeats = argc > 1 ? qMax(1, atoi(argv[1])) : 1;
+    const bool program = argc > 1 && qstrcmp(argv[1], "program") == 0;
+    const int repeats = argc > 1 && !program ? qMax(1, atoi(argv[1])) : 1;
     std::printf("platform %s; main() began %.0f ms after the process started\n",
                 qPrintable(QGuiApplication::platformName()), start_offset);
+
+    if (program) {
+        // As the program entry does: show, then start up; the start-up lets
+        // the window paint while it pauses before probing the ports.
+        QStandardPaths::setTestModeEnabled(true);
+        FakePortLister no_ports;
+        MainVEK window(nullptr, &no_ports);
+        const double constructed_at = since_main.nsecsElapsed() / 1e6;
+        double painted_at = -1;
+        double painted_since_start = -1;
+        PaintWatch watch;
+        window.installEventFilter(&watch);
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (watch.painted && painted_at < 0) {
+                painted_at = since_main.nsecsElapsed() / 1e6;
+                painted_since_start = ms_since_process_start();
+            }
+        });
+        probe.start(0);
+        window.show();
+        window.start_up();
+        std::printf("  constructed %.0f ms after main() began\n", constructed_at);
+        std::printf("  painted %.0f ms after main() began, %.0f ms after the process started (to 10 ms)\n",
+                    painted_at, painted_since_start);
+        std::printf("  resident memory %ld kB (peak %ld kB)\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
+        return 0;
+    }
 
     // The first build is the one that counts: the program builds one window.
     {

@@ -355,7 +355,12 @@ void MainVEK::init_device_page_look()
     small_image_button_style(ui->pushButton_read_1, QStringLiteral("read.png"));
     small_image_button_style(ui->pushButton_save_1, QStringLiteral("save.png"));
     small_image_button_style(ui->pushButton_open_1, QStringLiteral("open.png"));
+    // Panels before the fields and labels on them: a field polished again
+    // for its own sheet then already sees the panel's.
     set_sheet(ui->groupBox_save_open_file, kFilePanel);
+    panel_style(ui->groupBox_device_atribut);
+    set_sheet(ui->groupBox_login_gprs, kPanelNoTop);
+    set_sheet({ui->line_main_gprs_login, ui->line_main_time}, kDarkLine);
     style_page_fields(ui->page_general);
 
     big_image_button_style(ui->pushButton_open_file, QStringLiteral("open_gray"));
@@ -367,9 +372,6 @@ void MainVEK::init_device_page_look()
     ui->pushButton_test->hide();
     big_image_button_style(ui->pushButton_upgrade_the_software, QStringLiteral("boot_gray"));
 
-    panel_style(ui->groupBox_device_atribut);
-    set_sheet(ui->groupBox_login_gprs, kPanelNoTop);
-    set_sheet({ui->line_main_gprs_login, ui->line_main_time}, kDarkLine);
     icon_button_style(ui->pushButton_main_timer_icon, QStringLiteral("timer_gray.png"));
     small_action_button_style(ui->pushButton_write_gprs_login);
     small_action_button_style(ui->pushButton_write_sistem_rtc);
@@ -397,6 +399,12 @@ void MainVEK::init_main_settings_look()
 
     set_sheet(ui->groupBox_main_setting_ton_2, kLightFrame);
     set_sheet(ui->stackedWidget_server_setting, kLightFrameNoBorder);
+    panel_style(ui->stackedWidget_servers);
+    set_sheet({ui->stackedWidget_incaps_server1, ui->stackedWidget_incaps_server2,
+               ui->stackedWidget_incaps_server3, ui->stackedWidget_incaps_server4},
+              kGreySubFrame);
+    panel_style(ui->groupBox_monitoring_tcp_ip_connection);
+    panel_style(ui->groupBox_uFN_brindoval_monitoring);
     style_page_fields(ui->page_main);
 
     const QRegularExpression four_digits(QStringLiteral("[0-9]{1,4}"));
@@ -406,44 +414,45 @@ void MainVEK::init_main_settings_look()
     ui->lineEdit_pin_code_sim2->setValidator(new QRegularExpressionValidator(four_digits, this));
 
     server_menu_page(0);
-    panel_style(ui->stackedWidget_servers);
-    set_sheet({ui->stackedWidget_incaps_server1, ui->stackedWidget_incaps_server2,
-               ui->stackedWidget_incaps_server3, ui->stackedWidget_incaps_server4},
-              kGreySubFrame);
-    panel_style(ui->groupBox_monitoring_tcp_ip_connection);
-    panel_style(ui->groupBox_uFN_brindoval_monitoring);
 }
 
 void MainVEK::init_other_settings_look()
 {
     using namespace LookStyles;
     highlight_menu(0);
+    // Frames and panels before the fields and labels on them, as on the other
+    // pages; the phone-number matrix below restyles two of the labels.
     set_sheet(ui->stackedWidget_general, kLightFrame);
-    // Fields and labels first: the phone-number matrix below restyles two of the labels.
-    style_page_fields(ui->page_other);
-
-    // GPRS page. The reconnect timeout is a device setting that is not offered.
-    ui->spinBox_timeout_reconnect->hide();
-    ui->label_device_timeout_reconnect->hide();
-    set_sheet(ui->stackedWidget_cover_settings, kTransparentFrame);
-    ui->stackedWidget_cover_settings->setCurrentIndex(0);
-    set_sheet(ui->stackedWidget_connect_for_server, kTransparentFrame);
+    set_sheet({ui->stackedWidget_cover_settings, ui->stackedWidget_connect_for_server}, kTransparentFrame);
     panel_style(ui->groupBox_GPRS_password);
     panel_style(ui->groupBox_connect_remote_client);
     panel_style(ui->groupBox_correct_start_log);
     set_sheet(ui->stackedWidget_remote_connect, kGreySubFrame);
-    ui->lineEdit_ip_remote_client->setInputMask(QStringLiteral("000.000.000.000"));
-
-    // SIM, COM-port, GPIO and ADC pages.
     panel_style(ui->groupBox_sim_main);
     panel_style(ui->groupBox_com_port);
     set_sheet(ui->stackedWidget_gpio, kSubMenuFrame);
-    gpio_menu_page(0);
     set_sheet({ui->stackedWidget_gpio1, ui->stackedWidget_gpio1_setting_in, ui->stackedWidget_auto_gpio1,
                ui->stackedWidget_gpio1_setting_out, ui->stackedWidget_gpio2,
                ui->stackedWidget_gpio2_setting_in, ui->stackedWidget_auto_gpio2,
                ui->stackedWidget_gpio2_setting_out, ui->stackedWidget_gpio3_setting_out},
               kGpioSubPage);
+    panel_style(ui->groupBox_interval_timer);
+    panel_style(ui->groupBox_daily_timer);
+    panel_style(ui->stackedWidget_shedule_servers);
+    set_sheet(ui->stackedWidget_wait, kSubMenuFrame);
+    panel_style(ui->stackedWidget_wait_call);
+    panel_style(ui->groupBox_wait_mode_gpio1);
+    panel_style(ui->groupBox_wait_mode_gpio2);
+    style_page_fields(ui->page_other);
+
+    // GPRS page. The reconnect timeout is a device setting that is not offered.
+    ui->spinBox_timeout_reconnect->hide();
+    ui->label_device_timeout_reconnect->hide();
+    ui->stackedWidget_cover_settings->setCurrentIndex(0);
+    ui->lineEdit_ip_remote_client->setInputMask(QStringLiteral("000.000.000.000"));
+
+    // GPIO and ADC pages.
+    gpio_menu_page(0);
     small_action_button_style(ui->pushButton_ADC_gpio1);
     small_action_button_style(ui->pushButton_reset_count_gpio1);
     small_action_button_style(ui->pushButton_ADC_gpio2);
@@ -456,8 +465,6 @@ void MainVEK::init_other_settings_look()
     ui->checkBox_sms_setting_enabled->hide();
     icon_button_style(ui->pushButton_sms_timer_icon, QStringLiteral("timer_gray.png"));
     small_action_button_style(ui->pushButton_counter_reset);
-    panel_style(ui->groupBox_interval_timer);
-    panel_style(ui->groupBox_daily_timer);
     icon_button_style(ui->pushButton_interval_timer_icon, QStringLiteral("timer_gray.png"));
     icon_button_style(ui->pushButton_daily_timer_icon, QStringLiteral("daily_timer_gray.png"));
 
@@ -467,10 +474,5 @@ void MainVEK::init_other_settings_look()
     wait_call_server_page(0);
     wait_menu_page(0);
     schedule_server_page(0);
-    panel_style(ui->stackedWidget_shedule_servers);
-    set_sheet(ui->stackedWidget_wait, kSubMenuFrame);
-    panel_style(ui->stackedWidget_wait_call);
-    panel_style(ui->groupBox_wait_mode_gpio1);
-    panel_style(ui->groupBox_wait_mode_gpio2);
     small_action_button_style(ui->pushButton_save_nimber_names);
 }

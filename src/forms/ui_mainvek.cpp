@@ -1,13 +1,87 @@
 #include "forms/ui_mainvek.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QMetaObject>
+#include <QVector>
+
+#include <algorithm>
 
 static void initVekResources()
 {
     Q_INIT_RESOURCE(vek);
+}
+
+// The index of the signal of `sender` that a slot named after it stands for:
+// the signal with exactly that signature, or else the first one whose
+// signature begins with it.
+static int signal_for_slot(const QObject *sender, const char *signature)
+{
+    const QMetaObject *meta = sender->metaObject();
+    const int exact = meta->indexOfSignal(signature);
+    if (exact >= 0)
+        return exact;
+    const int length = int(qstrlen(signature));
+    for (int m = 0; m < meta->methodCount(); ++m) {
+        const QMetaMethod method = meta->method(m);
+        if (method.methodType() == QMetaMethod::Signal
+            && qstrncmp(method.methodSignature().constData(), signature, length) == 0)
+            return m;
+    }
+    return -1;
+}
+
+void Ui_MainVEK::connectSlotsByName(QObject *host)
+{
+    // As QMetaObject::connectSlotsByName: each slot "on_<object name>_<signal>"
+    // of the host goes to that signal of the first object, in the order of the
+    // host's descendants and then the host, whose name fits and that has the
+    // signal. The objects are looked up by name instead of every slot being
+    // compared with every object, which for this form costs more than all the
+    // rest of its wiring.
+    QObjectList objects = host->findChildren<QObject *>(QString());
+    objects << host;
+    QHash<QByteArray, QVector<int>> by_name;
+    for (int i = 0; i < objects.size(); ++i) {
+        const QByteArray name = objects.at(i)->objectName().toLatin1();
+        if (!name.isEmpty())
+            by_name[name].append(i);
+    }
+
+    const QMetaObject *meta = host->metaObject();
+    for (int m = 0; m < meta->methodCount(); ++m) {
+        const QMetaMethod slot = meta->method(m);
+        const QByteArray signature = slot.methodSignature();
+        const char *text = signature.constData();
+        if (qstrncmp(text, "on_", 3) != 0)
+            continue;
+        // Every underscore after "on_" may end the object name.
+        QVector<QPair<int, int>> candidates; // (place among the objects, name length)
+        for (int end = 3; end < signature.size(); ++end) {
+            if (text[end] != '_')
+                continue;
+            const auto found = by_name.constFind(QByteArray(text + 3, end - 3));
+            if (found == by_name.constEnd())
+                continue;
+            for (int place : *found)
+                candidates.append({place, end - 3});
+        }
+        std::sort(candidates.begin(), candidates.end());
+        bool connected = false;
+        for (const auto &candidate : qAsConst(candidates)) {
+            QObject *sender = objects.at(candidate.first);
+            const int signal = signal_for_slot(sender, text + candidate.second + 4);
+            if (signal >= 0 && QObject::connect(sender, sender->metaObject()->method(signal), host, slot)) {
+                connected = true;
+                break;
+            }
+        }
+        if (!connected)
+            qWarning("QMetaObject::connectSlotsByName: No matching signal for %s", text);
+    }
 }
 
 const QStringList &Ui_MainVEK::clearedLineEditNames()
@@ -54,7 +128,7 @@ void Ui_MainVEK::setupUi(QMainWindow *host)
     refillLists();
     emptyLineEdits();
 
-    QMetaObject::connectSlotsByName(host);
+    connectSlotsByName(host);
 }
 
 void Ui_MainVEK::retranslateUi(QMainWindow *host)

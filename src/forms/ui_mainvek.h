@@ -28,6 +28,10 @@ public:
     // The combo boxes that every retranslation clears and refills.
     QList<QComboBox *> refilledComboBoxes() const;
 
+    // Wires the host's slots by name, with the same outcome as
+    // QMetaObject::connectSlotsByName.
+    static void connectSlotsByName(QObject *host);
+
 private:
     void refillLists();
     void emptyLineEdits();
