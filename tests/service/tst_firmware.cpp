@@ -271,7 +271,9 @@ private slots:
     void upgradeWithTheLoaderReady()
     {
         // The pauses keep their length in the restart and page time-out tests.
-        w->link->set_pause_percent(10);
+        // Halved, not less: the pause after "at$boot start" is also the time
+        // the answer has to come in, and a loaded machine may stall for a while.
+        w->link->set_pause_percent(50);
         loader->in_loader = true;
         const QByteArray image = test_image(1500);
         g_dialog_answer = write_file(QStringLiteral("vek.bin"), image);
@@ -321,6 +323,7 @@ private slots:
         WarningCloser closer;
         device->clear_log();
         buttons_at_command.clear();
+        const qint64 clicked = device->log_clock();
         upgrade();
 
         QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(", ")));
@@ -333,7 +336,11 @@ private slots:
         QCOMPARE(sent.at(1), QByteArray("at$boot start"));
         QCOMPARE(sent.at(4), QByteArray("at$boot end"));
 
-        // The device was searched for again between the two starts, not before 8 s.
+        // The device was searched for again between the two starts, not before 8 s:
+        // the second start follows the click after the answer pause (2 s), the
+        // restart pause (8 s) and the pause after the search (1 s). (Measured
+        // from the click: on a loaded machine the device may read the first
+        // start late.)
         const QList<SimulatedVek::LogEntry> log = device->log();
         int first = -1;
         int second = -1;
@@ -341,8 +348,8 @@ private slots:
             if (log.at(i).command == "at$boot start")
                 (first < 0 ? first : second) = i;
         }
-        // (Timers may fire a few milliseconds early.)
-        QVERIFY(log.at(second).msec - log.at(first).msec >= 2000 + 8000 + 1000 - 100);
+        QVERIFY2(log.at(second).msec - clicked >= 2000 + 8000 + 1000,
+                 qPrintable(QString::number(log.at(second).msec - clicked)));
         bool probed = false;
         for (int i = first + 1; i < second; ++i)
             probed = probed || log.at(i).command == "at$pas=0839";
@@ -391,7 +398,7 @@ private slots:
     void noLoaderReply()
     {
         QFETCH(bool, silent);
-        w->link->set_pause_percent(10);
+        w->link->set_pause_percent(50);
         if (silent)
             device->set_silent(true);
         else

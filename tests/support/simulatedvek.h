@@ -91,6 +91,8 @@ public:
     QByteArray answer_for(const QByteArray &command);
 
     QList<LogEntry> log() const { return m_log; }
+    // Now, on the clock of the log.
+    qint64 log_clock() const { return m_clock.elapsed(); }
     QList<QByteArray> commands() const;
     void clear_log() { m_log.clear(); }
 
