@@ -195,7 +195,16 @@ int main(int argc, char *argv[])
             Ui_MainVEK form;
             Step s;
             form.setupUi(&host);
-            s.report("form alone (uic build)");
+            s.report("form alone (uic build, pages shown)");
+        }
+        {
+            // As the window builds it: the stacks hold their pages back until
+            // the window's set-up has given its looks.
+            QMainWindow host;
+            Ui_MainVEK form;
+            Step s;
+            form.setupUi(&host, true);
+            s.report("form alone (uic build, pages held)");
             form_ms = s.ms();
         }
         {

@@ -54,7 +54,7 @@ MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
     }
 
     ui = new Ui_MainVEK;
-    ui->setupUi(this);
+    ui->setupUi(this, true); // init_ui attaches the pages once they have their looks
     keep_form_fonts(this);
 
     grid_layout_1 = new QGridLayout(ui->scrollArea_group_nb_2);

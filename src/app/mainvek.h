@@ -169,6 +169,7 @@ public:
     void server_menu_page(int index);
     void highlight_help_tabs(int index);
     void init_help_page();
+    void show_start_pages();
 
     // Construction-time look of the form and the look operations used later.
     void set_window_title();

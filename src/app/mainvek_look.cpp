@@ -331,7 +331,26 @@ void MainVEK::init_ui()
     set_transfer_icons(false);
     init_help_page();
     init_help_texts();
+    // Until now the stacks held their pages back, so every look above was
+    // given to an unpolished widget; attached, each shown page is polished
+    // once with all of them.
+    ui->attachHeldPages();
+    show_start_pages();
     batch.finish(this);
+}
+
+// The page each stack shows at the start. The set-up above chose them (and
+// gave the tabs their selection looks) while the stacks were still empty.
+void MainVEK::show_start_pages()
+{
+    ui->stackedWidget_setting_fon->setCurrentIndex(0);
+    ui->stackedWidget_servers->setCurrentIndex(0);
+    ui->stackedWidget_cover_settings->setCurrentIndex(0);
+    ui->stackedWidget_gpio->setCurrentIndex(0);
+    ui->stackedWidget_wait_call->setCurrentIndex(0);
+    ui->stackedWidget_wait->setCurrentIndex(0);
+    ui->stackedWidget_shedule_servers->setCurrentIndex(0);
+    ui->stackedWidget_help->setCurrentIndex(0);
 }
 
 // The title names the program and its version; it is the same in every language.

@@ -77,6 +77,13 @@ void toggle_all(QCheckBox *const (&boxes)[kMatrixSize])
 void MainVEK::creat_group_tel_nb()
 {
     using namespace LookStyles;
+    // The frames and scroll areas take their looks first: laying out the rows
+    // below polishes them, and a row polished before a look above it would
+    // have to be polished again.
+    set_look(ui->groupBox_phone_nb_fon2, QLatin1String(kFrameLook));
+    set_look(ui->groupBox_phone_nb_fon2_2, QLatin1String(kFrameLook));
+    for (QScrollArea *area : {ui->scrollArea_group_nb, ui->scrollArea_group_nb_2})
+        scroll_bar_style(area);
     section_header_style(ui->label_phone_nb);
     section_header_style(ui->label_phone_nb_2);
     for (QLabel *label : {ui->label_exemple_nb, ui->label_exemple_nb_2, ui->label_No, ui->label_No_3})
@@ -146,13 +153,8 @@ void MainVEK::creat_group_tel_nb()
         content->setEnabled(true);
         content->resize(724, 434);
     }
-    for (QScrollArea *area : {ui->scrollArea_group_nb, ui->scrollArea_group_nb_2}) {
+    for (QScrollArea *area : {ui->scrollArea_group_nb, ui->scrollArea_group_nb_2})
         area->verticalScrollBar()->setValue(0);
-        scroll_bar_style(area);
-    }
-
-    set_look(ui->groupBox_phone_nb_fon2, QLatin1String(kFrameLook));
-    set_look(ui->groupBox_phone_nb_fon2_2, QLatin1String(kFrameLook));
 }
 
 void MainVEK::set_geometr_tel_nb(int h)

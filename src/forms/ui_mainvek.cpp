@@ -108,10 +108,12 @@ const QStringList &Ui_MainVEK::clearedLineEditNames()
     return names;
 }
 
-void Ui_MainVEK::setupUi(QMainWindow *host)
+void Ui_MainVEK::setupUi(QMainWindow *host, bool hold_pages)
 {
     initVekResources();
     Ui_MainVEKGenerated::setupUi(host);
+    if (!hold_pages)
+        attachHeldPages();
 
     // Lists that the form defines are exactly those that hold items now; lists
     // that the main window fills later are still empty. The language box keeps

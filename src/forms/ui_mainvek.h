@@ -19,7 +19,11 @@ class QMainWindow;
 class Ui_MainVEK : public Ui_MainVEKGenerated
 {
 public:
-    void setupUi(QMainWindow *host);
+    // With `hold_pages`, the stacks are given their pages (and their pages to
+    // show) only by attachHeldPages(): until then no page is shown, so none is
+    // polished, and looks given to the widgets meanwhile cost nothing more
+    // than one polish each when the pages are attached.
+    void setupUi(QMainWindow *host, bool hold_pages = false);
     void retranslateUi(QMainWindow *host);
 
     // Object names of the line edits that every retranslation empties, in order.
