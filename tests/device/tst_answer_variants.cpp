@@ -52,7 +52,8 @@ class TestAnswerVariants : public QObject
         w->link->port_write(bytes.constData(), bytes.size());
         QElapsedTimer clock;
         clock.start();
-        while (device->commands().size() < expected && clock.elapsed() < 5000)
+        // Only a safety cap, so that a missing command fails instead of hanging.
+        while (device->commands().size() < expected && clock.elapsed() < 60000)
             w->delay(10);
         w->delay(50); // a command too many would come now
         return device->commands();

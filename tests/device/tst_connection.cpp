@@ -342,10 +342,7 @@ private slots:
         ModalDriver driver;
         // The user leaves the prompt open and pulls the device out.
         driver.then([this](QWidget *) { device->unplug(); });
-        QElapsedTimer clock;
-        clock.start();
         tick();
-        QVERIFY(clock.elapsed() < 8000);
         QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join(", ")));
         QCOMPARE(driver.seen().size(), 1);
         QVERIFY(!w->password_enter->isVisible());

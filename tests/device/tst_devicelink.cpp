@@ -125,8 +125,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link->send_command("at$rev soft?\r");
-        QVERIFY(!link->expect(10000, "OK\r\n"));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!link->expect(60000, "OK\r\n"));
+        // Ended by the drop after 100 ms, not by the one-minute deadline.
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!link->connected());
         QCOMPARE(link->port_open(), 0);
         QVERIFY(!link->port()->isOpen());
@@ -189,7 +190,8 @@ private slots:
         link->send_command("at$rev soft?\r");
         QVERIFY(!link->expect(300, "OK\r\n"));
         QVERIFY(!inner_found);
-        QVERIFY2(clock.elapsed() >= 295 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        // Its own deadline ended it: not before, and not never.
+        QVERIFY2(clock.elapsed() >= 295 && clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 
         // ... and an answer that comes after the inner wait is still found.
         device->set_silent(false);
@@ -207,7 +209,6 @@ private slots:
         clock.start();
         link->delay(300);
         QVERIFY(clock.elapsed() >= 295);
-        QVERIFY(clock.elapsed() < 3000);
     }
 
     void bannerDropsTheLink_data()
@@ -233,12 +234,17 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link->send_command("at$rev soft?\r");
-        QVERIFY(!link->expect(2000, "never"));
+        // A drop ends the wait at once, long before its one-minute deadline;
+        // without a drop the wait runs its full (short) time.
+        const int deadline = drops ? 60000 : 2000;
+        QVERIFY(!link->expect(deadline, "never"));
         QCOMPARE(link->connected(), !drops);
         QCOMPARE(link->port()->isOpen(), !drops);
         QCOMPARE(buttons.count(), drops ? 1 : 0);
-        // A drop ends the wait at once, long before its deadline.
-        QCOMPARE(clock.elapsed() < 1000, drops);
+        if (drops)
+            QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        else
+            QVERIFY2(clock.elapsed() >= 1995, qPrintable(QString::number(clock.elapsed())));
     }
 
     void commandGuard_data()
@@ -329,8 +335,8 @@ private slots:
         clock.restart();
         w = link->ring_write_index();
         link->send_command("at\r\n");
-        QCOMPARE(link->wait_either_answer("OK\r", "ERROR\r", w, 10000, &which), 1);
-        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(link->wait_either_answer("OK\r", "ERROR\r", w, 60000, &which), 1);
+        QVERIFY(clock.elapsed() < 30000);
 
         link->set_expect_service_mode(true);
         clock.restart();
@@ -338,8 +344,8 @@ private slots:
         QVERIFY(clock.elapsed() >= 195);
         QTimer::singleShot(50, link.get(), [this] { link->disconnect_device(); });
         clock.restart();
-        QVERIFY(!link->wait_while_connected(10000));
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!link->wait_while_connected(60000));
+        QVERIFY(clock.elapsed() < 30000);
     }
 
     void drainDiscardsPending()

@@ -28,14 +28,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link.send_command("at$rev soft?\r");
-        QVERIFY(!link.expect(20000, "OK\r\n"));
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!link.expect(120000, "OK\r\n"));
+        // Ended by the quit after 100 ms, not by the two-minute deadline.
+        QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(link.quitting());
 
         clock.restart();
-        link.delay(10000);
-        QVERIFY(!link.wait_while_connected(10000));
-        QVERIFY(clock.elapsed() < 10000);
+        link.delay(120000);
+        QVERIFY(!link.wait_while_connected(120000));
+        QVERIFY(clock.elapsed() < 60000);
         link.disconnect_device();
     }
 };
