@@ -21,19 +21,16 @@
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
+#include "support/linkedwindow.h"
 #include "support/modaldriver.h"
 #include "support/simgroup_clock.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 #include "support/warningcloser.h"
 
-class TestConnection : public QObject
+class TestConnection : public QObject, WindowBesideDevice<>
 {
     Q_OBJECT
-
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::unique_ptr<MainVEK> w;
 
     void tick() { QVERIFY(QMetaObject::invokeMethod(w.get(), "TestComScan", Qt::DirectConnection)); }
 
@@ -76,25 +73,10 @@ class TestConnection : public QObject
 private slots:
     void init()
     {
-        w.reset();
-        device.reset();
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->set_answer_delay(2);
-        install_clock_group(*device);
-        device->settings.insert("rtc", "07:05:09");
-        device->settings.insert("rtc data", "2016/04/06");
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        QVERIFY(set_up(set_clocked_device));
     }
 
-    void cleanup()
-    {
-        w.reset();
-        device.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     // ---- answers -------------------------------------------------------
 

@@ -9,16 +9,13 @@
 
 #include "device/devicelink.h"
 #include "support/fakeportlister.h"
+#include "support/linkeddevice.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
-class TestDeviceLink : public QObject
+class TestDeviceLink : public QObject, LinkToDevice
 {
     Q_OBJECT
-
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::unique_ptr<DeviceLink> link;
 
     // Sends a query the way a device step does and returns the answer, or a
     // null array when it did not come.
@@ -35,24 +32,14 @@ class TestDeviceLink : public QObject
 private slots:
     void init()
     {
-        cleanup(); // a failed init leaves the previous fixture behind
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        link.reset(new DeviceLink);
-        link->set_port_lister(lister.get());
-        QVERIFY(link->open_device_port(QStringLiteral("COM7")));
+        set_up();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(link->connected());
         QVERIFY(device->slave_path().endsWith(link->port()->portName()));
     }
 
-    void cleanup()
-    {
-        link.reset();
-        device.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     void answers_data()
     {

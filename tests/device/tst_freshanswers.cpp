@@ -11,16 +11,13 @@
 #include "device/devicelink.h"
 #include "device/receivering.h"
 #include "support/fakeportlister.h"
+#include "support/linkeddevice.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
-class TestFreshAnswers : public QObject
+class TestFreshAnswers : public QObject, LinkToDevice
 {
     Q_OBJECT
-
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::unique_ptr<DeviceLink> link;
 
     // Ordinary "OK" answers until the ring has wrapped at least once: every
     // index of the ring then holds old answer bytes.
@@ -34,24 +31,9 @@ class TestFreshAnswers : public QObject
     }
 
 private slots:
-    void init()
-    {
-        cleanup();
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        link.reset(new DeviceLink);
-        link->set_port_lister(lister.get());
-        QVERIFY(link->open_device_port(QStringLiteral("COM7")));
-    }
+    void init() { set_up(); }
 
-    void cleanup()
-    {
-        link.reset();
-        device.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     // A search continued after every possible split of the received bytes
     // gives what one search over all of them gives, also across the wrap.

@@ -17,6 +17,7 @@
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
+#include "support/linkedwindow.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
@@ -36,32 +37,17 @@ public:
 
 } // namespace
 
-class TestMainVekLink : public QObject
+class TestMainVekLink : public QObject, WindowBesideDevice<CountingLister>
 {
     Q_OBJECT
-
-    std::unique_ptr<CountingLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::unique_ptr<MainVEK> w;
 
 private slots:
     void init()
     {
-        w.reset();
-        device.reset();
-        lister.reset(new CountingLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        QVERIFY(set_up());
     }
 
-    void cleanup()
-    {
-        w.reset();
-        device.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     void openAndQueryThroughTheWindow()
     {

@@ -20,18 +20,15 @@
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/fakeportlister.h"
+#include "support/linkedwindow.h"
 #include "support/simgroup_clock.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 #include "support/warningcloser.h"
 
-class TestTransferClock : public QObject
+class TestTransferClock : public QObject, WindowBesideDevice<>
 {
     Q_OBJECT
-
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::unique_ptr<MainVEK> w;
 
     // Fixed answers that win over the device's own (its clock group included).
     QMap<QByteArray, QByteArray> fixed;
@@ -62,30 +59,15 @@ class TestTransferClock : public QObject
 private slots:
     void init()
     {
-        w.reset();
-        device.reset();
         fixed.clear();
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->set_answer_delay(2);
-        install_clock_group(*device);
-        device->settings.insert("rtc", "07:05:09");
-        device->settings.insert("rtc data", "2016/04/06");
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
+        QVERIFY(set_up(set_clocked_device));
         // As the connect leaves it: the port-scan tick checks that this port stays listed.
         w->port_name = QStringLiteral("COM7");
         QVERIFY(w->open_device_port(w->port_name));
         w->set_link_buttons(true);
     }
 
-    void cleanup()
-    {
-        w.reset();
-        device.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     // ---- software clock and answers -------------------------------------
 

@@ -1,6 +1,7 @@
 #include "support/linkedwindow.h"
 
 #include "support/fakeportlister.h"
+#include "support/simgroup_clock.h"
 
 std::unique_ptr<MainVEK> linked_window(FakePortLister &lister, SimulatedVek &device)
 {
@@ -10,4 +11,12 @@ std::unique_ptr<MainVEK> linked_window(FakePortLister &lister, SimulatedVek &dev
     if (!window->open_device_port(window->port_name) || !window->connected())
         return nullptr;
     return window;
+}
+
+void set_clocked_device(SimulatedVek &device)
+{
+    device.set_answer_delay(2);
+    install_clock_group(device);
+    device.settings.insert("rtc", "07:05:09");
+    device.settings.insert("rtc data", "2016/04/06");
 }
