@@ -222,28 +222,24 @@ bool MainVEK::test_server_mode(int sim)
     }
     exchange_progress(true, 6);
 
-    if (ui->checkBox_server_ip_port_ping1->isChecked()) {
-        record->ping1_connected = QStringLiteral("ERROR");
-        if (!module_internet_profile(sim, 4, 3) && !test_link_check())
+    // A ping server: its internet profile, then the connection through it.
+    // False when the test cannot go on.
+    const auto ping = [&](QString &connected, int profile, int service, int progress) {
+        connected = QStringLiteral("ERROR");
+        if (!module_internet_profile(sim, profile, service) && !test_link_check())
             return false;
-        exchange_progress(true, 7);
+        exchange_progress(true, progress);
         result = QStringLiteral("ERROR");
-        if (!check_connection(4, sim, 3, result) && !test_link_check())
+        if (!check_connection(profile, sim, service, result) && !test_link_check())
             return false;
-        record->ping1_connected = result;
-    }
+        connected = result;
+        return true;
+    };
+    if (ui->checkBox_server_ip_port_ping1->isChecked() && !ping(record->ping1_connected, 4, 3, 7))
+        return false;
     exchange_progress(true, 8);
-
-    if (ui->checkBox_server_ip_port_ping2->isChecked() && !monitoring) {
-        record->ping2_connected = QStringLiteral("ERROR");
-        if (!module_internet_profile(sim, 5, 4) && !test_link_check())
-            return false;
-        exchange_progress(true, 9);
-        result = QStringLiteral("ERROR");
-        if (!check_connection(5, sim, 4, result) && !test_link_check())
-            return false;
-        record->ping2_connected = result;
-    }
+    if (ui->checkBox_server_ip_port_ping2->isChecked() && !monitoring && !ping(record->ping2_connected, 5, 4, 9))
+        return false;
     exchange_progress(false, 0);
     module_close_profile(0);
     return true;
