@@ -11,6 +11,7 @@
 #include "dialogs/add_operator_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
+#include "support/operatorhelpers.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -18,25 +19,6 @@ namespace {
 QString builtTranslations()
 {
     return qEnvironmentVariable("VEK_TEST_BINARY_DIR") + QStringLiteral("/translations");
-}
-
-QByteArray readFile()
-{
-    QFile file("opr.ini");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QLineEdit *field(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<QLineEdit *>(name);
 }
 
 const QStringList kFixedEnglish = {"Without operator", "Add new operator"};

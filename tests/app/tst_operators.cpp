@@ -14,6 +14,7 @@
 #include "dialogs/add_operator_class.h"
 #include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
+#include "support/operatorhelpers.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -23,25 +24,6 @@ void writeFile(const QByteArray &content)
     QFile file("opr.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
-}
-
-QByteArray readFile()
-{
-    QFile file("opr.ini");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QLineEdit *field(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<QLineEdit *>(name);
 }
 
 // Fills the dialog's fields and presses a button once the driver's turn is

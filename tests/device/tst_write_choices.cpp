@@ -51,6 +51,17 @@ std::unique_ptr<MainVEK> prepared_window(FakePortLister &lister, SimulatedVek &d
     return w;
 }
 
+// A VEK2-232 window linked to a device that answers every group, so that a
+// write with all its choices made goes through.
+std::unique_ptr<MainVEK> window_for_a_full_write(FakePortLister &lister, SimulatedVek &device)
+{
+    device.set_answer_delay(1);
+    for (auto install : {install_sim_group, install_servers_group, install_gprs_wait_group, install_com_gpio_group,
+                         install_sms_csd_group, install_clock_group})
+        install(device);
+    return prepared_window(lister, device, QStringLiteral("VEK2-232"));
+}
+
 // "name=value": a check box or radio button checked (1) or not (0), a choice
 // box set to an index, or to the first item whose text starts with a
 // non-numeric value.
@@ -282,11 +293,7 @@ private slots:
         FakePortLister lister;
         SimulatedVek device;
         QVERIFY(device.isValid());
-        device.set_answer_delay(1);
-        for (auto install : {install_sim_group, install_servers_group, install_gprs_wait_group,
-                             install_com_gpio_group, install_sms_csd_group, install_clock_group})
-            install(device);
-        std::unique_ptr<MainVEK> w = prepared_window(lister, device, QStringLiteral("VEK2-232"));
+        std::unique_ptr<MainVEK> w = window_for_a_full_write(lister, device);
         QVERIFY(w);
         QComboBox *group = w->form()->comboBox_phone_gpoup_reboot_module;
         group->setCurrentIndex(-1);
@@ -316,11 +323,7 @@ private slots:
         FakePortLister lister;
         SimulatedVek device;
         QVERIFY(device.isValid());
-        device.set_answer_delay(1);
-        for (auto install : {install_sim_group, install_servers_group, install_gprs_wait_group,
-                             install_com_gpio_group, install_sms_csd_group, install_clock_group})
-            install(device);
-        std::unique_ptr<MainVEK> w = prepared_window(lister, device, QStringLiteral("VEK2-232"));
+        std::unique_ptr<MainVEK> w = window_for_a_full_write(lister, device);
         QVERIFY(w);
         Ui_MainVEK *ui = w->form();
         ui->checkBox_sleep_ring->setChecked(false);

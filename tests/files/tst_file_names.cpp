@@ -9,6 +9,7 @@
 
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
+#include "support/startedwindow.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -21,12 +22,7 @@ QString fake_dialog(bool, const QString &, const QString &)
 
 void prepare(MainVEK &w)
 {
-    w.select_device_model(QStringLiteral("VEK2-232"));
-    w.update_model_flags();
-    w.reload_operator_list();
-    w.apply_default_settings();
-    w.apply_form_rules();
-    w.settings_changed = false;
+    prepare_as_started(w);
     w.file_dialog = fake_dialog;
 }
 

@@ -18,6 +18,7 @@
 #include "files/commandfile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
+#include "support/startedwindow.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -95,12 +96,7 @@ struct Window
     {
         write_bytes(work_path(QStringLiteral("opr.ini")), kOperators);
         w.fill_device_models();
-        w.select_device_model(QStringLiteral("VEK2-232"));
-        w.update_model_flags();
-        w.reload_operator_list();
-        w.apply_default_settings();
-        w.apply_form_rules();
-        w.settings_changed = false;
+        prepare_as_started(w);
     }
 };
 
@@ -174,11 +170,17 @@ private slots:
 
 // --- Failed saves --------------------------------------------------------------
 
-void TestFileSafety::saveFailureChangesNothing_data()
+// The two ways a write fails: its folder is a regular file, or the disk is full.
+static void failed_write_rows()
 {
     QTest::addColumn<bool>("fullDisk");
     QTest::newRow("parent is a regular file") << false;
     QTest::newRow("full file system") << true;
+}
+
+void TestFileSafety::saveFailureChangesNothing_data()
+{
+    failed_write_rows();
 }
 
 void TestFileSafety::saveFailureChangesNothing()
@@ -523,9 +525,7 @@ void TestFileSafety::recordLengthIsTheByteCount()
 
 void TestFileSafety::phoneBookExportFailureIsSaid_data()
 {
-    QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("parent is a regular file") << false;
-    QTest::newRow("full file system") << true;
+    failed_write_rows();
 }
 
 void TestFileSafety::phoneBookExportFailureIsSaid()

@@ -18,6 +18,7 @@
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
+#include "support/startedwindow.h"
 #include "support/testsupport.h"
 
 using settingsfile::Key;
@@ -60,12 +61,7 @@ struct Window
     MainVEK w;
     Window()
     {
-        w.select_device_model(QStringLiteral("VEK2-232"));
-        w.update_model_flags();
-        w.reload_operator_list();
-        w.apply_default_settings();
-        w.apply_form_rules();
-        w.settings_changed = false;
+        prepare_as_started(w);
         w.file_dialog = fake_dialog;
     }
     template <class T> T *get(const QString &name) { return w.findChild<T *>(name); }
