@@ -24,9 +24,9 @@
 
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 #include "app/mainvek.h"
+#include "cputime.h"
 #include "device/devicelink.h"
 #include "device/portlister.h"
 #include "support/fakeportlister.h"
@@ -45,14 +45,6 @@ double thread_cpu_seconds()
     timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-double process_cpu_seconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Measure

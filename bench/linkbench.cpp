@@ -7,21 +7,13 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
+#include "cputime.h"
 #include "device/devicelink.h"
 #include "support/fakeportlister.h"
 #include "support/simulatedvek.h"
 
 namespace {
-
-double cpu_seconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 struct Measure
 {
@@ -29,13 +21,13 @@ struct Measure
     double cpu0 = 0;
     Measure()
     {
-        cpu0 = cpu_seconds();
+        cpu0 = process_cpu_seconds();
         wall.start();
     }
     void report(const char *what, int count)
     {
         const double wall_s = double(wall.nsecsElapsed()) / 1e9;
-        const double cpu_s = cpu_seconds() - cpu0;
+        const double cpu_s = process_cpu_seconds() - cpu0;
         std::printf("%-28s n=%-5d wall %8.3f s  cpu %8.4f s  cpu/wall %6.2f %%  per item: wall %8.3f ms, cpu %8.4f ms\n",
                     what, count, wall_s, cpu_s, wall_s > 0 ? 100.0 * cpu_s / wall_s : 0.0,
                     1000.0 * wall_s / count, 1000.0 * cpu_s / count);

@@ -16,7 +16,7 @@
 #include "dialogs/progress_bar_class.h"
 #include "forms/ui_mainvek.h"
 #include "service/firmwareframes.h"
-#include "support/fakeportlister.h"
+#include "support/firmwarebench.h"
 #include "support/simgroup_bootloader.h"
 #include "support/simgroup_clock.h"
 #include "support/simulatedvek.h"
@@ -75,14 +75,10 @@ bool is_frame(const QByteArray &command)
 
 } // namespace
 
-class TestFirmware : public QObject
+class TestFirmware : public QObject, public FirmwareBench
 {
     Q_OBJECT
 
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::shared_ptr<SimBootLoader> loader;
-    std::unique_ptr<MainVEK> w;
     // The state of the read button each time the device took a command.
     QList<bool> buttons_at_command;
 
@@ -125,36 +121,15 @@ private slots:
         g_dialog_start.clear();
         g_dialog_filter.clear();
         g_dialog_calls = 0;
-        QFile::remove(QStringLiteral("file.ini"));
-
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->set_answer_delay(2);
-        install_clock_group(*device);
-        device->settings.insert("rtc", "07:05:09");
-        device->settings.insert("rtc data", "2016/04/06");
-        loader = install_bootloader_group(*device);
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
-        w->file_dialog = fake_dialog;
-        // As the connect leaves it: the port-scan tick checks that this port stays listed.
-        w->form()->comboBox_com_main->addItem(QStringLiteral("COM7"));
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
-        w->set_link_buttons(true);
+        set_up(fake_dialog);
+        if (QTest::currentTestFailed())
+            return;
         connect(device.get(), &SimulatedVek::commandReceived, this, [this](const QByteArray &) {
             buttons_at_command << w->form()->pushButton_read_device->isEnabled();
         });
     }
 
-    void cleanup()
-    {
-        w.reset();
-        device.reset();
-        loader.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     // ---- framing and splitting ------------------------------------------
 

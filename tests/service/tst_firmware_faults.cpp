@@ -10,7 +10,7 @@
 #include "app/mainvek.h"
 #include "device/devicelink.h"
 #include "forms/ui_mainvek.h"
-#include "support/fakeportlister.h"
+#include "support/firmwarebench.h"
 #include "support/simgroup_bootloader.h"
 #include "support/simgroup_clock.h"
 #include "support/simulatedvek.h"
@@ -40,47 +40,24 @@ QString write_image(int size)
 
 } // namespace
 
-class TestFirmwareFaults : public QObject
+class TestFirmwareFaults : public QObject, public FirmwareBench
 {
     Q_OBJECT
 
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::shared_ptr<SimBootLoader> loader;
-    std::unique_ptr<MainVEK> w;
 
     int boot_starts() const { return device->commands().count("at$boot start"); }
 
 private slots:
     void init()
     {
-        QFile::remove(QStringLiteral("file.ini"));
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->set_answer_delay(2);
-        install_clock_group(*device);
-        device->settings.insert("rtc", "07:05:09");
-        device->settings.insert("rtc data", "2016/04/06");
-        loader = install_bootloader_group(*device);
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
-        w.reset(new MainVEK(nullptr, lister.get()));
-        w->file_dialog = fake_dialog;
-        w->form()->comboBox_com_main->addItem(QStringLiteral("COM7"));
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
-        w->set_link_buttons(true);
+        set_up(fake_dialog);
+        if (QTest::currentTestFailed())
+            return;
         g_dialog_answer = write_image(1500);
         QVERIFY(!g_dialog_answer.isEmpty());
     }
 
-    void cleanup()
-    {
-        w.reset();
-        device.reset();
-        loader.reset();
-        lister.reset();
-    }
+    void cleanup() { tear_down(); }
 
     void deviceBackJustAfterTheSearchIsLinked()
     {

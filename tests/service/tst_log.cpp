@@ -17,23 +17,11 @@
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
 #include "support/fakeportlister.h"
+#include "support/logbench.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
 namespace {
-
-QString g_answer;
-QStringList g_starts;
-QStringList g_filters;
-int g_saving_calls = 0;
-
-QString fake_dialog(bool saving, const QString &start_path, const QString &filter)
-{
-    g_saving_calls += saving ? 1 : 0;
-    g_starts << start_path;
-    g_filters << filter;
-    return g_answer;
-}
 
 QByteArray contents(const QString &path)
 {
@@ -70,27 +58,13 @@ int header_count(const QByteArray &text)
 
 } // namespace
 
-class TestLog : public QObject
+class TestLog : public QObject, public LogBench
 {
     Q_OBJECT
 
-    std::unique_ptr<MainVEK> w;
-    QPushButton *button() const { return w->form()->pushButton_start_log; }
-
 private slots:
-    void init()
-    {
-        for (const QString &f : QDir::current().entryList(QDir::Files))
-            QFile::remove(f);
-        g_answer.clear();
-        g_starts.clear();
-        g_filters.clear();
-        g_saving_calls = 0;
-        w.reset(new MainVEK);
-        w->file_dialog = fake_dialog;
-    }
-
-    void cleanup() { w.reset(); }
+    void init() { set_up(); }
+    void cleanup() { tear_down(); }
 
     void headerBlockText()
     {
@@ -110,15 +84,15 @@ private slots:
         }
         QSettings(QStringLiteral("file.ini"), QSettings::IniFormat).setValue(QStringLiteral("fileNameSetting"),
                                                                            QStringLiteral("/s/set.vek"));
-        g_answer = path;
+        dialog_answer = path;
 
         button()->click();
         QVERIFY(button()->isChecked());
         QCOMPARE(button()->text(), QStringLiteral("Stop log"));
         QVERIFY(w->log_on);
-        QCOMPARE(g_saving_calls, 1);
-        QCOMPARE(g_starts, QStringList{QString()});
-        QCOMPARE(g_filters, QStringList{"vek_log (*.txt);;"});
+        QCOMPARE(dialog_saving_calls, 1);
+        QCOMPARE(dialog_starts, QStringList{QString()});
+        QCOMPARE(dialog_filters, QStringList{"vek_log (*.txt);;"});
         QCOMPARE(w->file_name_log, path);
         QCOMPARE(w->form()->lineEdit_log_file->text(), QStringLiteral("logs-run.txt"));
         QCOMPARE(ini_value("fileNameLog"), path);
@@ -138,7 +112,7 @@ private slots:
 
         // A second start offers the same file and appends a second block.
         button()->click();
-        QCOMPARE(g_starts.last(), path);
+        QCOMPARE(dialog_starts.last(), path);
         QVERIFY(w->log_on);
         text = contents(path);
         QCOMPARE(header_count(text), 2);
@@ -151,10 +125,10 @@ private slots:
                                                                            QStringLiteral("/old/log.txt"));
         const QByteArray ini = contents(QStringLiteral("file.ini"));
         w->form()->lineEdit_log_file->setText(QStringLiteral("log.txt"));
-        g_answer.clear();
+        dialog_answer.clear();
 
         button()->click();
-        QCOMPARE(g_saving_calls, 1);
+        QCOMPARE(dialog_saving_calls, 1);
         QVERIFY(!button()->isChecked());
         QCOMPARE(button()->text(), QStringLiteral("Start log"));
         QVERIFY(!w->log_on);
@@ -229,7 +203,7 @@ private slots:
         const QString imei = ui->lineEdit_IMEI->text();
 
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("traffic.txt"));
-        g_answer = path;
+        dialog_answer = path;
         ui->pushButton_start_log->click();
         QVERIFY(window.log_on);
         const QByteArray header = contents(path);
@@ -253,7 +227,7 @@ private slots:
         QTextEdit *view = w->form()->textEdit_usb_in;
         for (bool started : {false, true}) {
             if (started) {
-                g_answer = QDir::current().absoluteFilePath(QStringLiteral("c.txt"));
+                dialog_answer = QDir::current().absoluteFilePath(QStringLiteral("c.txt"));
                 button()->click();
                 QVERIFY(w->log_on);
             }

@@ -9,42 +9,22 @@
 
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
+#include "support/logbench.h"
 #include "support/testsupport.h"
 #include "support/warningcloser.h"
 
-namespace {
-
-QString g_answer;
-
-QString fake_dialog(bool, const QString &, const QString &)
-{
-    return g_answer;
-}
-
-} // namespace
-
-class TestLogFaults : public QObject
+class TestLogFaults : public QObject, public LogBench
 {
     Q_OBJECT
 
-    std::unique_ptr<MainVEK> w;
-    QPushButton *button() const { return w->form()->pushButton_start_log; }
-
 private slots:
-    void init()
-    {
-        for (const QString &f : QDir::current().entryList(QDir::Files))
-            QFile::remove(f);
-        w.reset(new MainVEK);
-        w->file_dialog = fake_dialog;
-    }
-
-    void cleanup() { w.reset(); }
+    void init() { set_up(); }
+    void cleanup() { tear_down(); }
 
     void unopenableFileReturnsToIdle()
     {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("no-such-folder/run.txt"));
-        g_answer = path;
+        dialog_answer = path;
 
         WarningCloser closer;
         button()->click();
@@ -58,7 +38,7 @@ private slots:
         QCOMPARE(w->form()->lineEdit_log_file->text(), QStringLiteral("run.txt"));
 
         // The next click starts a log again, with a file that can be opened.
-        g_answer = QDir::current().absoluteFilePath(QStringLiteral("run.txt"));
+        dialog_answer = QDir::current().absoluteFilePath(QStringLiteral("run.txt"));
         button()->click();
         QVERIFY(button()->isChecked());
         QCOMPARE(button()->text(), QStringLiteral("Stop log"));

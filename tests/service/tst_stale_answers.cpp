@@ -15,20 +15,15 @@
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
 #include "service/testrecords.h"
-#include "support/fakeportlister.h"
 #include "support/modaldriver.h"
+#include "support/selftestbench.h"
 #include "support/simgroup_module.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
 
-class TestStaleAnswers : public QObject
+class TestStaleAnswers : public QObject, public SelfTestBench
 {
     Q_OBJECT
-
-    std::unique_ptr<FakePortLister> lister;
-    std::unique_ptr<SimulatedVek> device;
-    std::shared_ptr<SimModule> module;
-    std::unique_ptr<MainVEK> w;
 
     // Ordinary module queries answered "OK" until the ring has wrapped.
     void fill_ring()
@@ -48,19 +43,17 @@ class TestStaleAnswers : public QObject
 private slots:
     void init()
     {
-        lister.reset(new FakePortLister);
-        device.reset(new SimulatedVek);
-        QVERIFY(device->isValid());
-        device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
+        plug_in();
+        if (QTest::currentTestFailed())
+            return;
         device->set_echo(false); // the module group echoes module commands itself
         device->set_answer_delay(1);
-        module = install_module_group(*device);
-        w.reset(new MainVEK(nullptr, lister.get()));
-        w->test_pause_percent = 1;
+        open_window();
         w->form()->lineEdit_ip_server1->setText(QStringLiteral("1.2.3.4"));
         w->form()->spinBox_port_server1->setValue(5000);
-        w->port_name = QStringLiteral("COM7");
-        QVERIFY(w->open_device_port(w->port_name));
+        link();
+        if (QTest::currentTestFailed())
+            return;
         w->set_expect_service_mode(true);
         w->test_report->clear_sim_record(1);
         sim_state_record *record = w->test_report->sim_record(1);
@@ -74,10 +67,7 @@ private slots:
     {
         if (w)
             w->set_expect_service_mode(false);
-        w.reset();
-        module.reset();
-        device.reset();
-        lister.reset();
+        tear_down();
     }
 
     // A module that refuses every send of the open: three sends, the close,
