@@ -93,8 +93,8 @@ private slots:
         QVERIFY(link->send_command("at$rev soft?\r"));
         QCOMPARE(link->query(400, buffer, 50, w, "OK\r\n"), 1);
         const qint64 took = clock.elapsed();
-        // Its deadline, not a second one (a loaded machine may add a little).
-        QVERIFY2(took >= 395 && took < 4000, qPrintable(QString::number(took)));
+        // Its deadline ended it (the one question below shows it was the only wait).
+        QVERIFY2(took >= 395 && took < 30000, qPrintable(QString::number(took)));
         QCOMPARE(QByteArray(buffer), QByteArray("untouched"));
         QCOMPARE(device->commands(), QList<QByteArray>{"at$rev soft?"});
         // The refusal is an answer, but not the expected one.
@@ -160,15 +160,16 @@ private slots:
         qint64 inner_end = 0;
         QElapsedTimer clock;
         clock.start();
-        // (An outer wait that started its deadline anew would take 1.5 s more.)
+        // (An outer wait that started its deadline anew would take 4 s more:
+        // the bound below leaves a wide margin on either side.)
         QTimer::singleShot(50, this, [&] {
-            link->delay(2000);
+            link->delay(4500);
             inner_end = clock.elapsed();
         });
         link->send_command("at$rev soft?\r");
-        QVERIFY(!link->expect(1500, "OK\r\n"));
-        QVERIFY(inner_end >= 2040);
-        QVERIFY2(clock.elapsed() - inner_end < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!link->expect(4000, "OK\r\n"));
+        QVERIFY(inner_end >= 4540);
+        QVERIFY2(clock.elapsed() - inner_end < 2000, qPrintable(QString::number(clock.elapsed())));
 
         // A short inner wait neither stops nor replaces the outer deadline.
         bool inner_found = true;

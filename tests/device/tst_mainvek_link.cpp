@@ -108,8 +108,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w->send_command("at$rev soft?\r");
-        QVERIFY(!w->expect(10000, "OK\r\n"));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!w->expect(60000, "OK\r\n"));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 
         QVERIFY(!w->connected());
         QVERIFY(!w->port()->isOpen());

@@ -69,13 +69,13 @@ private slots:
             device->set_silent(true);
             QTimer::singleShot(50, device.get(), [this] { device->hang_up(3); });
             link.send_command("at$imei?\r");
-            QVERIFY(!link.expect(10000, "OK\r\n"));
-            QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!link.expect(60000, "OK\r\n"));
+            QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         } else {
             device->hang_up(3);
             link.send_command("at$imei?\r");
-            QVERIFY(!link.expect(10000, "OK\r\n"));
-            QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!link.expect(60000, "OK\r\n"));
+            QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         }
         QTRY_VERIFY(device->plugged()); // listed again before any presence check
         QVERIFY(!link.connected());

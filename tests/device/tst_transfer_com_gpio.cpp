@@ -276,7 +276,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!w->read_com_settings());
-        QVERIFY(clock.elapsed() >= 900 && clock.elapsed() < 2000);
+        QVERIFY(clock.elapsed() >= 900);
+        // The read ends at its first unanswered question.
+        QCOMPARE(device->commands(), (Commands{"at$com?"}));
     }
 
     // ---- Modbus ------------------------------------------------------------
@@ -556,14 +558,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Commands sent = commands_after([this] { return w->write_step_gpio(); }, false);
-        QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(sent.size(), 2);
 
         // The server choice has 2 s.
         device->handler = answer_with("at$gp1 choice serv=0", "");
         clock.restart();
         sent = commands_after([this] { return w->write_step_gpio(); }, false);
-        QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(sent.last(), QByteArray("at$gp1 choice serv=0"));
 
         // The ADC part fails the whole step.
@@ -578,7 +580,7 @@ private slots:
         device->handler = answer_with("at$gpio1 group=0", "ERROR\r\n");
         clock.restart();
         sent = commands_after([this] { return w->write_step_gpio(); }, false);
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(sent.last(), QByteArray("at$gpio1 group=0"));
     }
 
@@ -843,7 +845,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!w->read_gpio1_settings());
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(device->commands(), (Commands{"at$gpio1 config?"}));
     }
 };

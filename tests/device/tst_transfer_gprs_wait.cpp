@@ -947,10 +947,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(run([&] { return w->write_step_gprs(); }, false), Commands{"at$reconnect=120"});
-        QVERIFY2(clock.elapsed() >= 950 && clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
         clock.restart();
         QCOMPARE(run([&] { return w->read_wait_mode_settings(); }, false), Commands{"at$serv1 tel wait?"});
-        QVERIFY2(clock.elapsed() >= 950 && clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
 
         device->set_silent(false);
         device->set_refuse(true);

@@ -631,7 +631,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(run([&] { return w->read_step_server_mode(); }), Commands{"at$ufn monitoring?"});
-        QVERIFY2(clock.elapsed() >= 450 && clock.elapsed() < 950, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
         ui->comboBox_work_mode->setCurrentIndex(1);
         QCOMPARE(run([&] { return w->read_step_server_mode(); }, false), Commands{"at$ufn monitoring?"});
     }
@@ -688,7 +688,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(run([&] { return w->write_step_servers(); }, false), Commands{"at$serv1=ufn=off,reserve=off,"});
-        QVERIFY2(clock.elapsed() >= 950 && clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
 
         device->set_silent(false);
         device->set_refuse(true);

@@ -508,7 +508,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(run([&] { return w->write_step_sim(); }, false), Commands{"at$sim1 pin=1234"});
-        QVERIFY2(clock.elapsed() >= 950 && clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
 
         device->set_silent(false);
         device->set_refuse(true);

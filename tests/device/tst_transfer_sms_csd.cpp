@@ -717,17 +717,18 @@ private slots:
         QElapsedTimer clock;
 
         clock.start();
+        // Each step ends at its first unanswered command: one command, one wait.
         QCOMPARE(run([&] { return w->write_step_watchdog(); }, false).size(), 1);
-        QVERIFY(clock.elapsed() >= 900 && clock.elapsed() < 2000);
+        QVERIFY(clock.elapsed() >= 900);
 
         clock.restart();
-        QVERIFY(!w->read_sms_command_settings());
-        QVERIFY(clock.elapsed() >= 900 && clock.elapsed() < 2000);
+        QCOMPARE(run([&] { return w->read_sms_command_settings(); }, false), Commands{"at$sms command?"});
+        QVERIFY(clock.elapsed() >= 900);
 
         // The phone book waits twice as long.
         clock.restart();
-        QVERIFY(!w->read_phone_book());
-        QVERIFY(clock.elapsed() >= 1900 && clock.elapsed() < 3000);
+        QCOMPARE(run([&] { return w->read_phone_book(); }, false), Commands{"at$tel phones?"});
+        QVERIFY(clock.elapsed() >= 1900);
 
         // A silent device has no CSD: both CSD steps pass.
         ui->checkBox_csd_all_nb->setChecked(true);

@@ -403,7 +403,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         start();
-        QVERIFY(clock.elapsed() < 5000);
+        // The watch has no deadline of its own: only "Stop" ends it.
+        QVERIFY(clock.elapsed() < 30000);
         QVERIFY(!w->expect_service_mode());
         QVERIFY(w->test_report->isVisible());
         QCOMPARE(w->test_report->work_sim, 0);

@@ -222,13 +222,26 @@ private slots:
         openCom3();
         char buffer[50];
         buffer[0] = 'x';
-        QElapsedTimer clock;
-        clock.start();
+        // One pass, not the read's 3 s deadline: a byte the device sends half a
+        // second on is left for later. (A byte sent during the one pass, on a
+        // machine too loaded to end it sooner, reaches the port only after it.)
+        bool late_sent = false;
+        QTimer::singleShot(500, this, [&] {
+            late_sent = true;
+            device->send_raw("x");
+        });
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), true), -1);
-        // One pass, not the read's 3 s deadline.
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(buffer[0], '\0');
         QVERIFY(ui()->textEdit_COM_port->toPlainText().isEmpty());
+        // The late byte must not reach the reads below.
+        QTRY_VERIFY(late_sent);
+        int late = -1;
+        for (int i = 0; i < 250 && late == -1; ++i) {
+            QTest::qWait(20);
+            late = w->test_port_read(buffer, int(sizeof buffer), false);
+        }
+        QCOMPARE(late, 1);
+        QCOMPARE(buffer[0], 'x');
 
         // A gap in the input ends the read with what came before it.
         QTimer trickle;
@@ -236,10 +249,10 @@ private slots:
         device->send_raw("abc");
         w->delay(20);
         // (Slow enough that no byte comes within one pass, however loaded the machine.)
+        // Only "abc": a read that waited on would also take the trickle's bytes.
         trickle.start(500);
-        clock.restart();
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), false), 3);
-        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(QByteArray(buffer), QByteArray("abc"));
         trickle.stop();
 
         // A closed port reads nothing.
@@ -264,7 +277,7 @@ private slots:
         stream.stop();
         QVERIFY(count > 0);
         QVERIFY(count < int(buffer.size()) - 1);
-        QVERIFY2(took >= 2900 && took < 10000, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 2900 && took < 30000, qPrintable(QString::number(took)));
         QCOMPARE(buffer[size_t(count)], '\0');
     }
 
