@@ -708,8 +708,11 @@ public:
     QString settings_save_start_path() const;
     QString phone_book_start_path() const;
     QWidget *settings_widget(const QString &name) const;
-    // The file dialogs; when set, this function answers in their place.
-    QString choose_file(bool saving, const QString &start_path, const QString &filter);
+    // The file dialogs; when set, this function answers in their place. A name
+    // chosen for saving without an extension of its own takes the file type
+    // `suffix` ("vek", without the dot).
+    QString choose_file(bool saving, const QString &start_path, const QString &filter,
+                        const QString &suffix = QString());
     QString (*file_dialog)(bool saving, const QString &start_path, const QString &filter) = nullptr;
 public slots:
     void save_set_number_names();

@@ -29,7 +29,8 @@ void MainVEK::save_set_number_names()
 {
     if (!validate_settings())
         return;
-    const QString name = choose_file(true, phone_book_start_path(), tr("Text file") + QStringLiteral(" (*.txt);;"));
+    const QString name =
+        choose_file(true, phone_book_start_path(), tr("Text file") + QStringLiteral(" (*.txt);;"), QStringLiteral("txt"));
     if (name.isEmpty())
         return;
     export_phone_book_to(name);
@@ -37,8 +38,6 @@ void MainVEK::save_set_number_names()
 
 void MainVEK::export_phone_book_to(const QString &path)
 {
-    // The export's folder becomes the start folder of the next file dialog.
-    file_name_setting = path;
     progress_bar->start(1, tr("Saving the file"));
     progress_bar->set_value(1);
 
@@ -61,6 +60,11 @@ void MainVEK::export_phone_book_to(const QString &path)
     const QString text = settingsfile::phone_book_text(numbers, names);
     const bool written = settingsfile::replace_file(path, QTextCodec::codecForLocale()->fromUnicode(text));
     progress_bar->stop();
-    if (!written)
+    if (!written) {
         warn_about(tr("Could not write the file:"), {path});
+        return;
+    }
+    // The export's folder becomes the start folder of the next file dialog;
+    // a failed export leaves the dialogs where they were.
+    file_name_setting = path;
 }

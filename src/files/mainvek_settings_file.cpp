@@ -9,12 +9,12 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -26,9 +26,11 @@
 
 #include "app/appinfo.h"
 #include "dialogs/add_operator_class.h"
+#include "dialogs/file_dialog.h"
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
+#include "files/filenames.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -253,13 +255,23 @@ QWidget *MainVEK::settings_widget(const QString &name) const
     return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
 }
 
-QString MainVEK::choose_file(bool saving, const QString &start_path, const QString &filter)
+QString MainVEK::choose_file(bool saving, const QString &start_path, const QString &filter, const QString &suffix)
 {
-    if (file_dialog)
-        return file_dialog(saving, start_path, filter);
-    if (saving)
-        return QFileDialog::getSaveFileName(this, tr("Open file"), start_path, filter);
-    return QFileDialog::getOpenFileName(this, tr("Open file"), start_path, filter);
+    const QString chosen = file_dialog ? file_dialog(saving, start_path, filter)
+                                       : filedialog::choose(this, saving, tr("Open file"), start_path, filter, suffix);
+    if (!saving || chosen.isEmpty())
+        return chosen;
+    // The dialog has asked about replacing the file it returned. A dialog
+    // that did not know the suffix returned another name than the one
+    // written: the question is asked here then.
+    const QString name = filenames::with_suffix(chosen, suffix);
+    if (name != chosen && QFileInfo::exists(name)
+        && QMessageBox::warning(this, tr("Open file"),
+                                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return QString();
+    return name;
 }
 
 QString MainVEK::settings_save_start_path() const
@@ -278,13 +290,11 @@ void MainVEK::save_to_file_menu()
         set_link_buttons(true);
         return;
     }
-    QString name = choose_file(true, settings_save_start_path(), tr("vek_set") + QStringLiteral(" (*.vek);;"));
+    // Without its extension the file would not be listed by the next dialog.
+    const QString name = choose_file(true, settings_save_start_path(), tr("vek_set") + QStringLiteral(" (*.vek);;"),
+                                     QStringLiteral("vek"));
     if (name.isEmpty())
         return;
-    // Not every file dialog adds the filter's extension; without it the file
-    // would not be listed by the next dialog.
-    if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
-        name += QStringLiteral(".vek");
     save_settings_to(name);
 }
 

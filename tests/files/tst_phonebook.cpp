@@ -87,6 +87,25 @@ private slots:
         QCOMPARE(w.file_name_setting, path);
     }
 
+    // A failed export leaves the start folder of the next dialogs as it was.
+    void failed_export_keeps_the_remembered_path()
+    {
+        MainVEK w;
+        const QString current = QDir::current().absoluteFilePath("current.vek");
+        w.file_name_setting = current;
+        {
+            QFile plain("plainfile");
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write("not a folder");
+        }
+        const QString path = QDir::current().absoluteFilePath("plainfile/book.txt");
+        modal->click(QStringLiteral("pushButton_warning_close"));
+        w.export_phone_book_to(path);
+        QCOMPARE(modal->seen().size(), 1);
+        QVERIFY(modal->seen().first().text(QStringLiteral("label_warning")).contains(path));
+        QCOMPARE(w.file_name_setting, current);
+    }
+
     void proposed_name_data()
     {
         QTest::addColumn<QString>("current");

@@ -1652,6 +1652,11 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved. The device cannot take the value of:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1709,6 +1709,12 @@ p, li { white-space: pre-wrap; }
         <translation>Не удалось записать файл:</translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
         <source>Not saved. The device cannot take the value of:</source>
         <translation>Не сохранено. Устройство не может принять значение поля:</translation>
     </message>
