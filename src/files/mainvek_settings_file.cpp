@@ -304,12 +304,7 @@ void MainVEK::save_settings_to(const QString &path)
         return;
     }
     QSaveFile command_file(command_path);
-    const QByteArray bytes = command_file_bytes(sections);
-    // A failure of the last flush would go unseen by the commit: it is
-    // checked here.
-    if (!command_file.open(QIODevice::WriteOnly) || command_file.write(bytes) != bytes.size()
-        || !command_file.flush()) {
-        command_file.cancelWriting();
+    if (!settingsfile::write_whole(command_file, command_file_bytes(sections))) {
         warn_about(tr("Could not write the file:"), {command_path});
         return;
     }

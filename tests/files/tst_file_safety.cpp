@@ -382,15 +382,24 @@ void TestFileSafety::replacedFileLosesNoEnd()
 // A save needs nothing but the target's own folder.
 void TestFileSafety::saveNeedsOnlyTheTargetFolder_data()
 {
-    QTest::addColumn<QByteArray>("temp"); // the system temporary folder
-    QTest::newRow("temporary folder missing") << QByteArray("missing-temp");
-    QTest::newRow("temporary folder is a file") << QByteArray("temp-file");
+    QTest::addColumn<bool>("fullDisk"); // else the temporary folder is a regular file
+    QTest::newRow("temporary folder is a file") << false;
+    QTest::newRow("temporary folder full") << true;
 }
 
 void TestFileSafety::saveNeedsOnlyTheTargetFolder()
 {
-    QFETCH(QByteArray, temp);
-    write_bytes(work_path(QStringLiteral("temp-file")), "not a folder");
+    QFETCH(bool, fullDisk);
+    SmallFileSystem disk;
+    if (fullDisk && !disk.mounted())
+        QSKIP("no right to mount a small file system here");
+    QString temp = work_path(QStringLiteral("temp-file"));
+    if (fullDisk) {
+        QVERIFY(disk.fill());
+        temp = disk.path(QString());
+    } else {
+        write_bytes(temp, "not a folder");
+    }
     const QString folder = work_path(QStringLiteral("target"));
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
@@ -399,7 +408,7 @@ void TestFileSafety::saveNeedsOnlyTheTargetFolder()
     Window a;
     a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Saved"));
     {
-        TempFolder unusable(work_path(QString::fromLatin1(temp)).toLocal8Bit());
+        TempFolder unusable(QFile::encodeName(temp));
         a.w.save_settings_to(path);
     }
     QCOMPARE(closer.texts, QStringList());
