@@ -391,9 +391,8 @@ bool MainVEK::write_settings_file()
     // disk.
     progress_bar->start(8, tr("Saving the file"));
     const QString target = file_name_setting;
-    const QFileInfo target_info(target);
-    QTemporaryFile draft(target_info.absolutePath() + QLatin1Char('/') + target_info.fileName()
-                         + QStringLiteral(".XXXXXX"));
+    // A short name of its own: a long target name leaves it room.
+    QTemporaryFile draft(QFileInfo(target).absolutePath() + QStringLiteral("/vek-draft-XXXXXX"));
     if (!draft.open())
         return false;
     draft.close();
