@@ -687,9 +687,8 @@ public:
     void read_from_file_menu();
     // False when the file could not be written whole; it is then left as it was.
     bool write_settings_file();
-    // Writes every key into the INI file `path` (a draft of the settings
-    // file); `values` gets every key of the draft with its value as text.
-    bool write_settings_draft(const QString &path, QMap<QString, QString> &values);
+    // Sets every key that a save writes, in the order of the save.
+    void write_settings_draft(QSettings &file);
     void read_settings_file();
     // Whether `path` can be read and holds a key of this program; when not,
     // the engineer is told (unless `quiet`) and nothing changes.

@@ -21,7 +21,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimeEdit>
 
 #include "app/appinfo.h"
@@ -314,12 +314,7 @@ void MainVEK::save_settings_to(const QString &path)
         return;
     }
     QSaveFile command_file(command_path);
-    const QByteArray bytes = command_file_bytes(sections);
-    // A failure of the last flush would go unseen by the commit: it is
-    // checked here.
-    if (!command_file.open(QIODevice::WriteOnly) || command_file.write(bytes) != bytes.size()
-        || !command_file.flush()) {
-        command_file.cancelWriting();
+    if (!settingsfile::write_whole(command_file, command_file_bytes(sections))) {
         warn_about(tr("Could not write the file:"), {command_path});
         return;
     }
@@ -397,49 +392,63 @@ void MainVEK::on_pushButton_open_other_clicked()
 
 bool MainVEK::write_settings_file()
 {
-    // The keys go into a draft in a scratch folder: a copy of the existing
-    // file (whose other keys a save keeps), which the container updates in its
-    // own format. Only a complete draft takes the file's place, so a failed
-    // save leaves the old file as it was, and the container never keeps
-    // unsaved values for the real path.
+    // The keys go into a draft beside the file, so that a save needs nothing
+    // but the file's own folder. Only a draft that reads back complete takes
+    // the file's place, whole, so that a failed save leaves the old file as it
+    // was. The container is never opened for writing on the file's own path:
+    // it keeps what it was given for a path in memory, after a failed write
+    // too, and a later open of that path would show values that are not on
+    // disk.
     progress_bar->start(8, tr("Saving the file"));
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
+    const QString target = file_name_setting;
+    // A short name of its own: a long target name leaves it room.
+    QTemporaryFile draft(QFileInfo(target).absolutePath() + QStringLiteral("/vek-draft-XXXXXX"));
+    if (!draft.open())
         return false;
-    const QString draft = scratch.filePath(QStringLiteral("settings.vek"));
-    if (QFileInfo::exists(file_name_setting)) {
-        if (!QFile::copy(file_name_setting, draft))
-            return false;
-        // The copy takes the old file's rights; the draft must be writable.
-        QFile::setPermissions(draft, QFile::permissions(draft) | QFile::WriteOwner);
-    }
-    QMap<QString, QString> values;
-    if (!write_settings_draft(draft, values))
-        return false;
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = written.readAll();
-    // The scratch folder's disk may be full as well, and the container does
-    // not always notice: the draft is read back in full before it is used.
-    const QString check = scratch.filePath(QStringLiteral("check.vek"));
-    if (!settingsfile::replace_file(check, bytes))
-        return false;
+    draft.close();
+
+    QMap<QString, QString> written;
     {
-        QSettings copy(check, QSettings::IniFormat);
-        if (copy.status() != QSettings::NoError || copy.allKeys().size() != values.size())
+        QSettings file(draft.fileName(), QSettings::IniFormat);
+        // The keys of an existing settings file that this save does not write
+        // keep their values (a credential under "Do not change" among them).
+        // Any other old content plays no part in the save.
+        if (settings_file_loadable(target, true)) {
+            const QSettings old(target, QSettings::IniFormat);
+            for (const QString &key : old.allKeys())
+                file.setValue(key, old.value(key));
+        }
+        write_settings_draft(file);
+        file.sync();
+        if (file.status() != QSettings::NoError)
             return false;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        for (const QString &key : file.allKeys())
+            written.insert(key, file.value(key).toString());
+    }
+
+    // The container reports success even when the end of the file was lost
+    // (a full disk, a file size limit), and it answers a new reader of the
+    // same path from its memory: the draft is read back under another name.
+    if (!draft.rename(draft.fileName() + QStringLiteral("-check")))
+        return false;
+    QFile check(draft.fileName());
+    if (!check.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = check.readAll();
+    check.close();
+    {
+        const QSettings copy(draft.fileName(), QSettings::IniFormat);
+        if (copy.status() != QSettings::NoError || copy.allKeys().size() != written.size())
+            return false;
+        for (auto it = written.constBegin(); it != written.constEnd(); ++it)
             if (copy.value(it.key()).toString() != it.value())
                 return false;
     }
-    return settingsfile::replace_file(file_name_setting, bytes);
+    return settingsfile::replace_file(target, bytes);
 }
 
-bool MainVEK::write_settings_draft(const QString &path, QMap<QString, QString> &values)
+void MainVEK::write_settings_draft(QSettings &file)
 {
-    QSettings file(path, QSettings::IniFormat);
-
     // Information for the reader's eye; only the model is read again.
     file.setValue(QStringLiteral("control_version"), QString::fromLatin1(AppInfo::kVersion));
     file.setValue(QStringLiteral("comboBox_device_name"), ui->comboBox_device_name->currentText());
@@ -458,12 +467,6 @@ bool MainVEK::write_settings_draft(const QString &path, QMap<QString, QString> &
         if (mark != marks.constEnd())
             progress_bar->set_value(mark.value());
     }
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return false;
-    for (const QString &key : file.allKeys())
-        values.insert(key, file.value(key).toString());
-    return true;
 }
 
 void MainVEK::read_settings_file()

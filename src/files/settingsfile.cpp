@@ -453,18 +453,22 @@ QString shown_file_name(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool replace_file(const QString &path, const QByteArray &bytes)
+bool write_whole(QSaveFile &file, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The save file does not see a failure of its last flush, so the bytes
-    // are flushed and checked before it takes the old file's place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    // The save file's commit does not see a failure of its last flush (a
+    // file cut short would take the old file's place), so the bytes are
+    // flushed and checked here.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return true;
+}
+
+bool replace_file(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return write_whole(file, bytes) && file.commit();
 }
 
 QStringList phone_number_fields()

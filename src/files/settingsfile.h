@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+class QSaveFile;
 class QWidget;
 
 namespace settingsfile {
@@ -117,6 +118,9 @@ QString folder_part(const QString &path);
 // The name shown for a settings file: the part after the last "/" of its path.
 QString shown_file_name(const QString &path);
 
+// Opens `file` and writes `bytes` into it, every byte on the disk; false (and
+// the writing cancelled) when one is not. The caller commits the file.
+bool write_whole(QSaveFile &file, const QByteArray &bytes);
 // Replaces the file at `path` with `bytes` whole: they go to a temporary file
 // that takes the file's place only when every byte was written (a write error
 // that shows only when the last bytes are flushed counts too). False when the

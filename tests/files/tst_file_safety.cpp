@@ -13,6 +13,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "app/mainvek.h"
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
@@ -141,6 +144,59 @@ private:
     bool m_mounted = false;
 };
 
+// Files of this process may grow to `bytes` and no further while it lives: a
+// write past the limit fails (EFBIG) part-way, as on a disk that runs full,
+// without the right to mount anything.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+    }
+    bool set() const { return m_set; }
+
+private:
+    struct rlimit m_old {};
+    bool m_set = false;
+};
+
+// Points the system temporary folder somewhere else while it lives.
+class TempFolder
+{
+public:
+    explicit TempFolder(const QByteArray &path) : m_old(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", path);
+    }
+    ~TempFolder()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+// The names of the files in a folder, sorted.
+QStringList files_in(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
 } // namespace
 
 class TestFileSafety : public QObject
@@ -150,6 +206,14 @@ class TestFileSafety : public QObject
 private slots:
     void saveFailureChangesNothing_data();
     void saveFailureChangesNothing();
+    void settingsFileCutShortLeavesTheOldPair_data();
+    void settingsFileCutShortLeavesTheOldPair();
+    void commandFileWaitsForTheSettingsFile();
+    void replacedFileLosesNoEnd();
+    void saveNeedsOnlyTheTargetFolder_data();
+    void saveNeedsOnlyTheTargetFolder();
+    void oldContentPlaysNoPartInTheSave_data();
+    void oldContentPlaysNoPartInTheSave();
     void saveAddsTheExtension_data();
     void saveAddsTheExtension();
     void modelFlagsFollowEveryChange_data();
@@ -224,6 +288,183 @@ void TestFileSafety::saveFailureChangesNothing()
     QVERIFY(a.w.settings_changed);
     if (fullDisk)
         QCOMPARE(QDir(QFileInfo(old_path).path()).entryList(QDir::Files).size(), 3); // no leftovers
+}
+
+// A write that fails part-way: the settings file may grow to a part of its
+// new size only. Neither the old pair nor what a later open shows may change.
+void TestFileSafety::settingsFileCutShortLeavesTheOldPair_data()
+{
+    QTest::addColumn<int>("percent"); // of the old settings file's size
+    QTest::newRow("end lost") << 97;
+    QTest::newRow("half lost") << 50;
+}
+
+void TestFileSafety::settingsFileCutShortLeavesTheOldPair()
+{
+    QFETCH(int, percent);
+    const QString folder = work_path(QStringLiteral("cut"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/site.vek");
+    DialogCloser closer;
+    Window a;
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Old name"));
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts, QStringList());
+    const QByteArray old_settings = read_bytes(path);
+    const QByteArray old_commands = read_bytes(path + QLatin1Char('2'));
+    const QStringList old_files = files_in(folder);
+    const qint64 limit = old_settings.size() * percent / 100;
+    // The command file fits: only the settings file fails.
+    QVERIFY2(limit > old_commands.size() + 1024, qPrintable(QString::number(old_commands.size())));
+
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("New name"));
+    a.ui->lineEdit_phone_nb_2->setText(QStringLiteral("+79001234567"));
+    QVERIFY(a.w.settings_changed);
+    {
+        FileSizeLimit cut(limit);
+        QVERIFY(cut.set());
+        a.w.save_settings_to(path);
+    }
+
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().endsWith(path.toHtmlEscaped()), qPrintable(closer.texts.first()));
+    QCOMPARE(read_bytes(path), old_settings);
+    QCOMPARE(read_bytes(path + QLatin1Char('2')), old_commands);
+    QCOMPARE(files_in(folder), old_files);
+    QCOMPARE(a.w.file_name_setting, path);
+    QVERIFY(a.w.settings_changed);
+
+    // What this program shows of the file afterwards is what the disk holds.
+    Window b;
+    b.w.open_settings_from(path);
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(b.ui->lineEdit_phone_name_1->text(), QStringLiteral("Old name"));
+}
+
+// Only the settings file fails (its name is taken by a folder): the command
+// file beside it keeps its old content.
+void TestFileSafety::commandFileWaitsForTheSettingsFile()
+{
+    const QString path = work_path(QStringLiteral("taken.vek"));
+    QDir().mkpath(path);
+    const QByteArray old_commands = "0011at$boot end%%%OK";
+    write_bytes(path + QLatin1Char('2'), old_commands);
+    const QStringList old_files = files_in(QDir::currentPath());
+    DialogCloser closer;
+    Window a;
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().endsWith(path.toHtmlEscaped()), qPrintable(closer.texts.first()));
+    QCOMPARE(read_bytes(path + QLatin1Char('2')), old_commands);
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(files_in(QDir::currentPath()), old_files);
+}
+
+// A file replaced whole or not at all, also when only its last bytes fail to
+// reach the disk.
+void TestFileSafety::replacedFileLosesNoEnd()
+{
+    const QString path = work_path(QStringLiteral("replaced.txt"));
+    write_bytes(path, "old content");
+    const QStringList old_files = files_in(QDir::currentPath());
+    bool replaced = true;
+    {
+        FileSizeLimit cut(1000);
+        QVERIFY(cut.set());
+        replaced = settingsfile::replace_file(path, QByteArray(1500, 'n'));
+    }
+    QVERIFY(!replaced);
+    QCOMPARE(read_bytes(path), QByteArray("old content"));
+    QCOMPARE(files_in(QDir::currentPath()), old_files);
+}
+
+// A save needs nothing but the target's own folder.
+void TestFileSafety::saveNeedsOnlyTheTargetFolder_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else the temporary folder is a regular file
+    QTest::newRow("temporary folder is a file") << false;
+    QTest::newRow("temporary folder full") << true;
+}
+
+void TestFileSafety::saveNeedsOnlyTheTargetFolder()
+{
+    QFETCH(bool, fullDisk);
+    SmallFileSystem disk;
+    if (fullDisk && !disk.mounted())
+        QSKIP("no right to mount a small file system here");
+    QString temp = work_path(QStringLiteral("temp-file"));
+    if (fullDisk) {
+        QVERIFY(disk.fill());
+        temp = disk.path(QString());
+    } else {
+        write_bytes(temp, "not a folder");
+    }
+    const QString folder = work_path(QStringLiteral("target"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/site.vek");
+    DialogCloser closer;
+    Window a;
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Saved"));
+    {
+        TempFolder unusable(QFile::encodeName(temp));
+        a.w.save_settings_to(path);
+    }
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(files_in(folder), QStringList({QStringLiteral("site.vek"), QStringLiteral("site.vek2")}));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("lineEdit_phone_name_1")).toString(),
+             QStringLiteral("Saved"));
+    QCOMPARE(remembered_file(), path);
+}
+
+// Saving over a file whose old content the INI reader dislikes. A settings
+// file keeps the keys the save skips; anything else contributes nothing.
+void TestFileSafety::oldContentPlaysNoPartInTheSave_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: an earlier save, below a comment line
+    QTest::addColumn<QString>("pin");        // the PIN the file holds after the save
+    QTest::newRow("settings file with a comment line") << QByteArray() << "1234";
+    QTest::newRow("line without =") << QByteArray("just a line\nkey=1\n") << QString();
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[General]\nkey=1\n") << QString();
+    QTest::newRow("phone book export")
+        << settingsfile::phone_book_text({QStringLiteral("+79001234567")}, {QStringLiteral("Office")}).toLocal8Bit()
+        << QString();
+}
+
+void TestFileSafety::oldContentPlaysNoPartInTheSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, pin);
+    const QString folder = work_path(QStringLiteral("over"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/site.vek");
+    DialogCloser closer;
+    Window a;
+    if (content.isEmpty()) {
+        a.ui->checkBox_sim1->setChecked(false);
+        a.ui->lineEdit_pin_code_sim1->setText(QStringLiteral("1234"));
+        a.w.save_settings_to(path);
+        content = "# written by hand\n" + read_bytes(path);
+    }
+    write_bytes(path, content);
+
+    // "Do not change": the save skips the PIN.
+    a.ui->checkBox_sim1->setChecked(true);
+    a.ui->lineEdit_pin_code_sim1->setText(QStringLiteral("5678"));
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("New name"));
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(files_in(folder), QStringList({QStringLiteral("site.vek"), QStringLiteral("site.vek2")}));
+    QCOMPARE(remembered_file(), path);
+    QVERIFY(!a.w.settings_changed);
+
+    QSettings saved(path, QSettings::IniFormat);
+    QCOMPARE(saved.status(), QSettings::NoError);
+    QCOMPARE(saved.value(QStringLiteral("lineEdit_phone_name_1")).toString(), QStringLiteral("New name"));
+    QCOMPARE(saved.value(QStringLiteral("lineEdit_pin_code_sim1")).toString(), pin);
+    QVERIFY(!saved.contains(QStringLiteral("key")));
 }
 
 void TestFileSafety::saveAddsTheExtension_data()
