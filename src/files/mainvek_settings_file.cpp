@@ -563,10 +563,12 @@ bool MainVEK::settings_file_loadable(const QString &path, bool quiet)
     // QSettings reads the lines only when a key is first asked for; its status
     // tells something only after that. A line that is no "key=value" (a "#"
     // comment, a note, a byte-order mark, a broken section header) makes it
-    // report a FormatError while it still reads every other line. Engineers
-    // edit these files by hand, so the rule is: a file loads when Qt could read
-    // the program's keys from it, whatever it reports about other lines; a file
-    // Qt could make nothing of holds none of them and is refused.
+    // report a FormatError while it still reads every other line (and it
+    // reports that only to the first reader of the file: later ones get the
+    // parsed file from its cache). Engineers edit these files by hand, so the
+    // rule is: a file loads when Qt could read the program's keys from it,
+    // whatever it reports about other lines; a file Qt could make nothing of
+    // holds none of them and is refused.
     const QStringList keys = ini.allKeys();
     if (ini.status() == QSettings::AccessError)
         return refuse(tr("Could not read the file:"));
