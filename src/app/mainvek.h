@@ -690,8 +690,9 @@ public:
     // Sets every key that a save writes, in the order of the save.
     void write_settings_draft(QSettings &file);
     void read_settings_file();
-    // Whether `path` can be read and holds a key of this program; when not,
-    // the engineer is told (unless `quiet`) and nothing changes.
+    // Whether `path` can be read, holds a key of this program and no value
+    // that could crash Qt's reader; when not, the engineer is told (unless
+    // `quiet`) and nothing changes. Safe and cheap to call on any file.
     bool settings_file_loadable(const QString &path, bool quiet);
     // The name under which a settings field is shown to the engineer: the
     // caption the form puts beside it, with its settings key.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include "files/inicheck.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -39,7 +40,8 @@ void MainVEK::load_language()
 {
     const QString path = work_file("lang.ini");
     QVariant index;
-    if (readable(path)) {
+    // A damaged file must not stop the start: it counts as missing.
+    if (readable(path) && inicheck::ini_file_safe(path)) {
         QSettings ini(path, QSettings::IniFormat);
         index = ini.value(QStringLiteral("comboBox_language"));
     }
@@ -61,7 +63,7 @@ void MainVEK::save_language()
 void MainVEK::load_firmware_path()
 {
     const QString path = work_file("file.ini");
-    if (!readable(path))
+    if (!readable(path) || !inicheck::ini_file_safe(path))
         return;
     QSettings ini(path, QSettings::IniFormat);
     file_name_prog = settingsfile::to_text(ini.value(QStringLiteral("fileNameProg")));
@@ -71,7 +73,8 @@ void MainVEK::file_ini_paths(const QString &key, const QString &value)
 {
     const QString path = work_file("file.ini");
     QStringList paths;
-    const bool have_old = readable(path);
+    // Old values that QSettings may not read are dropped.
+    const bool have_old = readable(path) && inicheck::ini_file_safe(path);
     {
         QSettings ini(path, QSettings::IniFormat);
         for (const char *name : kFileKeys)

@@ -31,6 +31,7 @@
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
 #include "files/filenames.h"
+#include "files/inicheck.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -471,6 +472,10 @@ void MainVEK::write_settings_draft(QSettings &file)
 
 void MainVEK::read_settings_file()
 {
+    // The callers have refused such a file already; QSettings is never handed
+    // a text whose values could abort the program.
+    if (!inicheck::ini_file_safe(file_name_setting))
+        return;
     QSettings file(file_name_setting, QSettings::IniFormat);
     progress_bar->start(8, tr("Reading the file"));
 
@@ -497,7 +502,8 @@ void MainVEK::read_settings_file()
 void MainVEK::check_settings_file_model()
 {
     QString model;
-    {
+    // A file that QSettings may not read holds no model: the default is taken.
+    if (inicheck::ini_file_safe(file_name_setting)) {
         QSettings file(file_name_setting, QSettings::IniFormat);
         model = settingsfile::to_text(file.value(QStringLiteral("comboBox_device_name")));
     }
@@ -520,6 +526,10 @@ void MainVEK::load_last_settings_file()
         if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
     }
+    // A damaged file.ini must not stop the program from starting: it then
+    // names no file.
+    if (!inicheck::ini_file_safe(ini_path))
+        return;
     {
         QSettings ini(ini_path, QSettings::IniFormat);
         file_name_setting = settingsfile::to_text(ini.value(QStringLiteral("fileNameSetting")));
@@ -543,20 +553,40 @@ void MainVEK::load_last_settings_file()
 
 bool MainVEK::settings_file_loadable(const QString &path, bool quiet)
 {
+    auto refuse = [&](const QString &text) {
+        if (!quiet)
+            warn_about(text, {path});
+        return false;
+    };
     const QFileInfo info(path);
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        if (!quiet)
-            warn_about(tr("Could not read the file:"), {path});
-        return false;
-    }
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return refuse(tr("Could not read the file:"));
     file.close();
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError || !settingsfile::holds_settings_keys(settings.allKeys())) {
-        if (!quiet)
-            warn_about(tr("This is not a settings file:"), {path});
-        return false;
-    }
+    if (info.size() > inicheck::kMaxFileSize)
+        return refuse(tr("This is not a settings file:"));
+    // Qt makes objects of "@Variant(...)" values through QDataStream, and a
+    // damaged one aborts the program, so the text is looked at before
+    // QSettings reads a value. Such a file counts as unreadable rather than as
+    // "not a settings file": it may well be one of ours with a damaged value.
+    if (!inicheck::ini_file_safe(path))
+        return refuse(tr("Could not read the file:"));
+
+    QSettings ini(path, QSettings::IniFormat);
+    // QSettings reads the lines only when a key is first asked for; its status
+    // tells something only after that. A line that is no "key=value" (a "#"
+    // comment, a note, a byte-order mark, a broken section header) makes it
+    // report a FormatError while it still reads every other line (and it
+    // reports that only to the first reader of the file: later ones get the
+    // parsed file from its cache). Engineers edit these files by hand, so the
+    // rule is: a file loads when Qt could read the program's keys from it,
+    // whatever it reports about other lines; a file Qt could make nothing of
+    // holds none of them and is refused.
+    const QStringList keys = ini.allKeys();
+    if (ini.status() == QSettings::AccessError)
+        return refuse(tr("Could not read the file:"));
+    if (!settingsfile::holds_settings_keys(keys))
+        return refuse(tr("This is not a settings file:"));
     return true;
 }
 

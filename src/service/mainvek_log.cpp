@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include "dialogs/warning_class.h"
+#include "files/inicheck.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
@@ -88,6 +89,8 @@ void MainVEK::load_log_file_name()
         if (!probe.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
     }
+    if (!inicheck::ini_file_safe(path))
+        return;
     QSettings ini(path, QSettings::IniFormat);
     file_name_log = settingsfile::to_text(ini.value(QStringLiteral("fileNameLog")));
     QString shown;

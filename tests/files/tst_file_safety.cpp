@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <sys/resource.h>
 
 #include "app/mainvek.h"
+#include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
 #include "files/settingsfile.h"
@@ -222,6 +224,11 @@ private slots:
     void fileWithoutSettingsIsRefused_data();
     void fileWithoutSettingsIsRefused();
     void autoloadSkipsAFileWithoutSettings();
+    void damagedValueIsRefused_data();
+    void damagedValueIsRefused();
+    void handEditedFileOpens_data();
+    void handEditedFileOpens();
+    void damagedFilesNeverCrashTheLoader();
     void lineBreaksFromAFileKeepTheOldValue();
     void valueThatCannotTravelRefusesTheSave_data();
     void valueThatCannotTravelRefusesTheSave();
@@ -578,6 +585,8 @@ void TestFileSafety::fileWithoutSettingsIsRefused_data()
         << "phones.txt"
         << settingsfile::phone_book_text({QStringLiteral("+79001234567")}, {QStringLiteral("Office")}).toUtf8();
     QTest::newRow("other INI file") << "other.vek" << QByteArray("[General]\nsomething=1\n[Group]\nkey=2\n");
+    // Qt reports a FormatError and finds no key of the program.
+    QTest::newRow("binary") << "image.vek" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x00[\xff\n", 23);
     QTest::newRow("missing file") << "gone.vek" << QByteArray("-");
     QTest::newRow("folder") << "folder.vek" << QByteArray("/");
 }
@@ -628,6 +637,175 @@ void TestFileSafety::autoloadSkipsAFileWithoutSettings()
     QCOMPARE(closer.questions, 0);
     QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
     QCOMPARE(a.ui->lineEdit_name_set_file->text(), QString());
+}
+
+// --- Damaged and hand-edited files ----------------------------------------------
+
+// A file with some of the program's keys and one value that Qt would decode
+// through QDataStream.
+QByteArray damaged_settings(const QByteArray &value)
+{
+    return "[General]\ncomboBox_device_name=VEK3-485\nlineEdit_phone_name_2=Planted\ntimeEdit_hh_sim1=" + value
+           + "\n";
+}
+
+void TestFileSafety::damagedValueIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    // Qt would try to allocate a list of 0x74747474 items and abort.
+    QTest::newRow("absurd list") << QByteArray("@Variant(\\0\\0\\0\\ttttt)");
+    QTest::newRow("escaped, second in a list") << QByteArray("1, \\x40Variant(\\0\\0\\0\\ttttt)");
+    QTest::newRow("quoted date and time")
+        << QByteArray("\"@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0\\0\\0\\0)\"");
+}
+
+// Opening names the file as unreadable; the start-up skips it quietly; the
+// readers behind both never hand it to QSettings.
+void TestFileSafety::damagedValueIsRefused()
+{
+    QFETCH(QByteArray, value);
+    const QString path = work_path(QStringLiteral("damaged.vek"));
+    write_bytes(path, damaged_settings(value));
+    DialogCloser closer;
+    Window a;
+    a.ui->lineEdit_phone_name_2->setText(QStringLiteral("Kept"));
+
+    a.w.open_settings_from(path);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().startsWith(QStringLiteral("Could not read the file:"))
+                 && closer.texts.first().contains(path),
+             qPrintable(closer.texts.first()));
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
+    QCOMPARE(a.w.file_name_setting, QString());
+
+    {
+        QSettings ini(work_path(QStringLiteral("file.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("fileNameSetting"), path);
+    }
+    a.w.load_last_settings_file();
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
+    QCOMPARE(a.ui->lineEdit_name_set_file->text(), QString());
+
+    QCOMPARE(a.w.file_name_setting, path);
+    a.w.check_settings_file_model();
+    QCOMPARE(a.ui->comboBox_device_name->currentText(), QStringLiteral("VEK2-232"));
+    a.w.read_settings_file();
+    a.w.progress_bar->stop();
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Kept"));
+    QCOMPARE(closer.texts.size(), 1);
+}
+
+void TestFileSafety::handEditedFileOpens_data()
+{
+    // A replacement in the saved text; each makes Qt report a FormatError.
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("# comment") << QByteArray("[General]\n") << QByteArray("[General]\n# edited by hand\n");
+    QTest::newRow("line without =") << QByteArray("[General]\n") << QByteArray("[General]\nnew APN below\n");
+    QTest::newRow("byte-order mark") << QByteArray("[General]") << QByteArray("\xef\xbb\xbf[General]");
+    QTest::newRow("broken section header") << QByteArray("[General]") << QByteArray("[General");
+}
+
+// Lines that are no settings do not keep the program's keys from loading.
+void TestFileSafety::handEditedFileOpens()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    // A file of its own: a save keeps the lines of the file it replaces.
+    const QString path = work_path(QString::fromLatin1(QByteArray(QTest::currentDataTag()).toHex()) + ".vek");
+    DialogCloser closer;
+    Window a;
+    a.ui->lineEdit_phone_name_2->setText(QStringLiteral("Office"));
+    a.w.save_settings_to(path);
+    QByteArray text = read_bytes(path);
+    QVERIFY(text.startsWith(from));
+    text.replace(0, from.size(), to);
+    write_bytes(path, text);
+    {
+        // On a copy: Qt reports a file's errors only to the first reader of
+        // the file and keeps the parsed file for later ones.
+        write_bytes(path + ".copy", text);
+        QSettings qt(path + ".copy", QSettings::IniFormat);
+        qt.allKeys();
+        QCOMPARE(qt.status(), QSettings::FormatError);
+    }
+    a.ui->lineEdit_phone_name_2->setText(QStringLiteral("Changed"));
+    a.w.file_name_setting.clear();
+
+    a.w.open_settings_from(path);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(a.ui->lineEdit_phone_name_2->text(), QStringLiteral("Office"));
+    QCOMPARE(a.w.file_name_setting, path);
+    QVERIFY(!a.w.settings_changed);
+}
+
+// Random bytes and damaged real files, through the check and the whole load:
+// nothing crashes, whatever the file holds.
+void TestFileSafety::damagedFilesNeverCrashTheLoader()
+{
+    DialogCloser closer;
+    Window a;
+    const QString good = work_path(QStringLiteral("fuzz.vek"));
+    a.w.save_settings_to(good);
+    const QByteArray sample = read_bytes(good);
+    QVERIFY(sample.contains("=@Variant("));
+    const char *const tokens[] = {"@Variant(", "@DateTime(", "\\x40", "\\100", "\"", ",", "\\0", "\\t",
+                                  "\\", "\n", ";", "=", "@", ")", "\\xf", "tttt", "@Variant(\\0\\0\\0\\ttttt)"};
+    const int token_count = int(sizeof tokens / sizeof tokens[0]);
+    QRandomGenerator random(20261218);
+    int refused = 0, loaded = 0, passed = 0;
+    for (int round = 0; round < 200; ++round) {
+        QByteArray text;
+        if (round % 5 == 0) {
+            text.resize(random.bounded(1, 2000));
+            for (char &c : text)
+                c = char(random.bounded(256));
+        } else {
+            text = sample;
+            for (int m = random.bounded(1, 5); m > 0; --m) {
+                const int at = random.bounded(text.size());
+                switch (random.bounded(4)) {
+                case 0: // a token anywhere
+                    text.insert(at, tokens[random.bounded(token_count)]);
+                    break;
+                case 1: { // a value made of tokens
+                    const int value = text.indexOf('=', at);
+                    if (value < 0)
+                        break;
+                    const int end = text.indexOf('\n', value);
+                    QByteArray made;
+                    for (int t = random.bounded(1, 4); t > 0; --t)
+                        made += tokens[random.bounded(token_count)];
+                    text.replace(value + 1, (end < 0 ? text.size() : end) - value - 1, made);
+                    break;
+                }
+                case 2: { // a byte of a stored time
+                    const int time = text.indexOf("@Variant(", at);
+                    if (time >= 0)
+                        text[time + 9 + random.bounded(12)] = char(random.bounded(256));
+                    break;
+                }
+                default:
+                    text[at] = char(random.bounded(256));
+                    break;
+                }
+            }
+        }
+        const QString path = work_path(QStringLiteral("fuzz-%1.vek").arg(round));
+        write_bytes(path, text);
+        if (!a.w.settings_file_loadable(path, true)) {
+            ++refused;
+            continue;
+        }
+        // A whole load takes a while: every third file that passes is loaded.
+        if (passed++ % 3 == 0) {
+            a.w.open_settings_from(path);
+            ++loaded;
+        }
+    }
+    QVERIFY2(refused >= 20 && loaded >= 20,
+             qPrintable(QStringLiteral("%1 refused, %2 passed, %3 loaded").arg(refused).arg(passed).arg(loaded)));
 }
 
 // --- Values that cannot travel ---------------------------------------------------

@@ -109,6 +109,50 @@ private slots:
         QCOMPARE(w.file_name_prog, QString());
     }
 
+    // A value that QSettings would decode through QDataStream into an absurd
+    // allocation: each reader of the preference files takes the file as
+    // missing instead of aborting the start.
+    void damaged_preference_file_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("language") << "load_language";
+        QTest::newRow("firmware path") << "load_firmware_path";
+        QTest::newRow("log file") << "load_log_file_name";
+        QTest::newRow("last settings file") << "load_last_settings_file";
+        QTest::newRow("storing a path") << "file_ini_paths";
+    }
+
+    void damaged_preference_file()
+    {
+        QFETCH(QString, reader);
+        const QByteArray poison = "@Variant(\\0\\0\\0\\ttttt)";
+        write_text("lang.ini", "[General]\ncomboBox_language=" + poison + "\n");
+        write_text("file.ini", "[General]\nfileNameSetting=" + poison + "\nfileNameLog=" + poison
+                                   + "\nfileNameProg=" + poison + "\n");
+        MainVEK w;
+        w.form()->comboBox_language->setCurrentIndex(1);
+        if (reader == QLatin1String("load_language")) {
+            w.load_language();
+            QCOMPARE(w.form()->comboBox_language->currentIndex(), 0);
+        } else if (reader == QLatin1String("load_firmware_path")) {
+            w.file_name_prog = "kept";
+            w.load_firmware_path();
+            QCOMPARE(w.file_name_prog, QStringLiteral("kept"));
+        } else if (reader == QLatin1String("load_log_file_name")) {
+            w.load_log_file_name();
+            QCOMPARE(w.file_name_log, QString());
+        } else if (reader == QLatin1String("load_last_settings_file")) {
+            w.load_last_settings_file();
+            QCOMPARE(w.file_name_setting, QString());
+            QCOMPARE(w.form()->lineEdit_name_set_file->text(), QString());
+        } else {
+            w.file_ini_paths("fileNameSetting", "C:/cfg/a.vek");
+            QSettings ini("file.ini", QSettings::IniFormat);
+            QCOMPARE(ini.value("fileNameSetting").toString(), QStringLiteral("C:/cfg/a.vek"));
+            QCOMPARE(ini.value("fileNameLog").toString(), QString());
+        }
+    }
+
     void shown_file_name_data()
     {
         QTest::addColumn<QString>("path");
