@@ -93,7 +93,7 @@ private slots:
     {
         QTest::addColumn<int>("way");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("kept"); // what a field without limits of its own shows
+        QTest::addColumn<QString>("kept"); // what a phone name shows
         const QString nul(QChar(0));
         const struct {
             const char *name;
