@@ -22,6 +22,7 @@
 #include "device/devicelink.h"
 #include "device/portlister.h"
 #include "forms/formfonts.h"
+#include "forms/singleline.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -66,6 +67,8 @@ MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
     }
 
     init_ui();
+    // After init_ui: the filter wraps the validators that it gives the fields.
+    keep_line_edits_single_line(this);
 
     // Each wait, pause and drain of the link keeps its own deadline, so the
     // window has no wait or drain timer of its own.

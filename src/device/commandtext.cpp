@@ -198,14 +198,19 @@ QByteArray unescape_code_word(const QByteArray &text)
     int i = 0;
     while (i < n) {
         const char c = text.at(i);
-        if (c != '$') {
+        if (c == '\0') {
+            break;
+        } else if (c != '$') {
             word.append(c);
             ++i;
         } else if (i + 1 < n && text.at(i + 1) == '$') {
             word.append('$');
             i += 2;
         } else if (i + 2 < n) {
-            word.append(hex_pair(text.at(i + 1), text.at(i + 2)));
+            const char byte = hex_pair(text.at(i + 1), text.at(i + 2));
+            if (byte == '\0')
+                break;
+            word.append(byte);
             i += 3;
         } else {
             word.append('$');

@@ -41,7 +41,9 @@ QString int_text(int value);
 // The translation of `source` in the main window's context.
 QString tr_text(const char *source);
 // The code word is edited escaped: "$$" for a dollar sign, "$" and two
-// hexadecimal digits for any byte, every other byte for itself. Gives the
-// plain bytes that the device takes; the device write and the command file
-// read the word the same way.
+// hexadecimal digits for any byte (two characters that are no hexadecimal
+// number read as 0), every other byte for itself. A byte of value 0 ends the
+// word: the device keeps the word as a C string, so nothing after it could
+// ever be part of it. Gives the plain bytes that the device takes; the device
+// write and the command file read the word the same way.
 QByteArray unescape_code_word(const QByteArray &text);

@@ -517,10 +517,11 @@ bool MainVEK::write_wait_schedule()
 
     if (!ui->checkBox_code_word->isChecked())
         return send_confirmed(*this, "at$wait word off\r");
-    // Any byte may be part of the word except those that would end or cut the
-    // command; such a word is not sent and the code word stays as it was.
+    // Any byte may be part of the word except those that would end the
+    // command early; such a word is not sent and the code word stays as it
+    // was. A byte 0 ends the word itself, so the device gets the part before.
     const QByteArray word = unescape_code_word(device_bytes(ui->lineEdit_code_word->text()));
-    if (word.contains('\0') || word.contains('\r') || word.contains('\n'))
+    if (word.contains('\r') || word.contains('\n'))
         return false;
     if (!send_confirmed(*this, "at$wait word on\r"))
         return false;

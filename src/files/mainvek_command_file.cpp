@@ -647,7 +647,8 @@ bool MainVEK::gprs_file_section_wait(QString &out)
     if (code_word) {
         // The word goes to the device byte for byte: a word that holds a
         // character the code page has no byte for, or whose escapes give a
-        // byte that would end or cut the command, is refused, never altered.
+        // byte that would end the command early, is refused, never altered.
+        // A byte 0 ends the word, as on the device.
         const QString typed = ui->lineEdit_code_word->text();
         const QByteArray bytes = device_bytes(typed);
         const QString field = ui->lineEdit_code_word->objectName();

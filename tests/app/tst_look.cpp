@@ -97,11 +97,19 @@ void TestLook::validatorsAndMask()
     QTest::keyClicks(ip, "1921");
     QCOMPARE(ip->text(), QString("192.1.."));
 
-    // Nothing else takes a validator.
+    // Nothing else limits what a field takes (every field only keeps to one
+    // line, which a text without line breaks passes untouched).
     for (QLineEdit *e : w.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
-        const bool expected = e == ui->lineEdit_pin_code_sim1 || e == ui->lineEdit_pin_code_sim2
+        const bool limited = e == ui->lineEdit_pin_code_sim1 || e == ui->lineEdit_pin_code_sim2
             || e == ui->lineEdit_service_mode_password || e == sms;
-        QVERIFY2((e->validator() != nullptr) == expected, qPrintable(e->objectName()));
+        if (limited || !e->validator())
+            continue;
+        const QString any = QString::fromUtf8("any text: ;,=#%$ \"\\ Жё 12345678901234567890");
+        QString text = any;
+        int pos = 3;
+        QCOMPARE(e->validator()->validate(text, pos), QValidator::Acceptable);
+        QCOMPARE(text, any);
+        QCOMPARE(pos, 3);
     }
 }
 

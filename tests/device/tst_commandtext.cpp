@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The escaped code word as the device takes it; a byte 0 ends it.
+    void codeWord_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("escapes") << QByteArray("ab$41$$c") << QByteArray("abA$c");
+        QTest::newRow("short escape stays") << QByteArray("x$4") << QByteArray("x$4");
+        QTest::newRow("carriage return byte") << QByteArray("a$0Db") << QByteArray("a\rb");
+        QTest::newRow("byte 0 ends it") << QByteArray("ab$00cd$41") << QByteArray("ab");
+        QTest::newRow("no hex digits read as 0") << QByteArray("ab$zzcd") << QByteArray("ab");
+        QTest::newRow("blank and sign") << QByteArray("$ 7$-1") << QByteArray("\x07\xff");
+        QTest::newRow("escaped dollar before 00") << QByteArray("$$00") << QByteArray("$00");
+        QTest::newRow("plain NUL ends it") << QByteArray("ab\0cd", 5) << QByteArray("ab");
+    }
+
+    void codeWord()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, word);
+        QCOMPARE(unescape_code_word(typed), word);
+    }
+
     void contains()
     {
         QVERIFY(text_contains(QStringLiteral("VEK3-485"), QStringLiteral("485")));

@@ -716,7 +716,9 @@ private slots:
             << QStringLiteral("$FFx") << QByteArray("\xff" "x") << QStringLiteral("$ffx");
         QTest::newRow("one hex digit then text") << QStringLiteral("$7zq") << QByteArray("\x07q")
                                                  << QStringLiteral("$07q");
-        QTest::newRow("no digits") << QStringLiteral("$zz!") << QByteArray() << QString();
+        // A byte 0 ends the word; two characters that are no number read as 0.
+        QTest::newRow("byte 0 ends the word") << QStringLiteral("ab$00cd") << QByteArray("ab") << QStringLiteral("ab");
+        QTest::newRow("no digits") << QStringLiteral("ab$zz!") << QByteArray("ab") << QStringLiteral("ab");
         QTest::newRow("dollar at the end") << QStringLiteral("ab$") << QByteArray("ab$") << QStringLiteral("ab$$");
         QTest::newRow("dollar and one") << QStringLiteral("ab$4") << QByteArray("ab$4") << QStringLiteral("ab$$4");
     }
@@ -728,12 +730,6 @@ private slots:
         QFETCH(QString, read);
         wait_form();
         ui->lineEdit_code_word->setText(typed);
-        if (sent.isEmpty()) {
-            // "$zz" is the byte 0: it would cut the command; nothing of the word goes out.
-            const Commands commands = run([&] { return w->write_wait_schedule(); }, false);
-            QCOMPARE(commands.last(), QByteArray("at$wait time connected=2:30"));
-            return;
-        }
         const Commands commands = run([&] { return w->write_wait_schedule(); });
         QCOMPARE(commands.last(), "at$wait word=" + sent);
         QCOMPARE(state().word, sent);
@@ -745,8 +741,7 @@ private slots:
     void codeWordThatWouldEndTheCommand()
     {
         wait_form();
-        for (const QString &word : {QStringLiteral("ab$0dat$wait word off"), QStringLiteral("x$0ay"),
-                                    QStringLiteral("$00")}) {
+        for (const QString &word : {QStringLiteral("ab$0dat$wait word off"), QStringLiteral("x$0ay")}) {
             ui->lineEdit_code_word->setText(word);
             const Commands commands = run([&] { return w->write_wait_schedule(); }, false);
             QCOMPARE(commands.last(), QByteArray("at$wait time connected=2:30"));

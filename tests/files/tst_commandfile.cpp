@@ -138,6 +138,14 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     QCOMPARE(s.text(), QString("0006at$a=1%%%OK^^^0008at$b off%%%OK^^^"));
     QCOMPARE(s.refused(), QStringList{"at$server text="});
 
+    // A carriage return in a typed value is not dropped silently: the value is
+    // refused, by its field.
+    CommandSection typed;
+    typed.add("at$server1 ip:port=1.2.3.4\r:80", "lineEdit_ip_server1");
+    QCOMPARE(typed.text(), QString());
+    QCOMPARE(typed.refused(), QStringList{"lineEdit_ip_server1"});
+
+    // The form's fields hold no carriage return to begin with.
     MainVEK w;
     Ui_MainVEK *ui = w.form();
     ui->comboBox_work_mode->setCurrentIndex(0);
@@ -145,11 +153,8 @@ void TestCommandFile::refusedCommandsLeaveNothingBehind()
     ui->spinBox_port_server1->setValue(80);
     QString out;
     w.gprs_file_section_servers(out);
-    // A carriage return in a typed value is not dropped silently: the value is
-    // refused, by its field.
-    QVERIFY(!out.contains("at$server1 ip:port="));
-    QCOMPARE(w.command_file_refused, QStringList{"lineEdit_ip_server1"});
-    ui->lineEdit_ip_server1->setText("1.2.3.4");
+    QVERIFY(out.contains("0029at$server1 ip:port=1.2.3.4:80%%%OK^^^"));
+    QCOMPARE(w.command_file_refused, QStringList());
     // A value with a line feed must not reach the file as a split command.
     load_operator_list(w, "operator:Op;user:no login;password:no password;apn:internet;\r\n");
     w.add_operator->buf_operator[1].apn = "internet\nat$boot end";
@@ -611,11 +616,16 @@ void TestCommandFile::waitSection()
     w.gprs_file_section_wait(out);
     QCOMPARE(commands_of(out).mid(0, 2), QStringList({"at$wait schedule off", "at$wait period=1:5"}));
 
-    // Code word decoding: short escapes stay (a word whose escapes give NUL, CR
-    // or LF is refused, see tst_file_safety).
+    // Code word decoding: short escapes stay, a byte 0 ends the word (a word
+    // whose escapes give CR or LF is refused, see tst_file_safety).
     ui->checkBox_code_word->setChecked(true);
+    ui->lineEdit_code_word->setText("ab$00cd");
+    w.gprs_file_section_wait(out);
+    QVERIFY2(out.contains("0015at$wait word on%%%OK^^^0015at$wait word=ab%%%OK^^^0020at$wait stop ring on"),
+             qPrintable(out));
     const QList<QPair<QString, QString>> words{{"x$4", "x$4"}, {"", ""}, {"a$41b", "aAb"},
-                                               {"$ 7z", "\az"}, {QString::fromUtf8("Я$$"), QString::fromUtf8("Я$")}};
+                                               {"$ 7z", "\az"}, {QString::fromUtf8("Я$$"), QString::fromUtf8("Я$")},
+                                               {"ab$zzcd", "ab"}, {"$00$0D", ""}, {"$$00", "$00"}};
     for (const auto &word : words) {
         ui->lineEdit_code_word->setText(word.first);
         w.gprs_file_section_wait(out);

@@ -3,6 +3,7 @@
 // no settings file is refused, values that cannot travel are named and never
 // altered, and the model flags follow every change of model.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -232,6 +233,9 @@ private slots:
     void lineBreaksFromAFileKeepTheOldValue();
     void valueThatCannotTravelRefusesTheSave_data();
     void valueThatCannotTravelRefusesTheSave();
+    void oddTextsComeBack_data();
+    void oddTextsComeBack();
+    void codeWordEndsAtByteZero();
     void recordLengthIsTheByteCount_data();
     void recordLengthIsTheByteCount();
     void phoneBookExportFailureIsSaid_data();
@@ -856,13 +860,10 @@ void TestFileSafety::valueThatCannotTravelRefusesTheSave_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::newRow("line feed in a phone number") << "lineEdit_phone_nb_2" << "+7900\n1";
-    QTest::newRow("carriage return in a server address") << "lineEdit_ip_server1" << "10.0.0.1\r";
     QTest::newRow("characters outside the code page")
         << "lineEdit_correct_start_log" << QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80x");
     QTest::newRow("code word escape gives CR") << "lineEdit_code_word" << "ab$0Dcd";
     QTest::newRow("code word escape gives LF") << "lineEdit_code_word" << "ab$0a";
-    QTest::newRow("code word escape gives NUL") << "lineEdit_code_word" << "a$00b";
     QTest::newRow("code word outside the code page") << "lineEdit_code_word" << QString::fromUtf8("\xE4\xB8\xAD");
 }
 
@@ -915,6 +916,95 @@ void TestFileSafety::valueThatCannotTravelRefusesTheSave()
     QVERIFY(!QFile::exists(work_path(QStringLiteral("direct.vek2"))));
 }
 
+// The answer of the file dialog stand-in.
+static QString g_save_as;
+static QString save_as_dialog(bool, const QString &, const QString &)
+{
+    return g_save_as;
+}
+
+void TestFileSafety::oddTextsComeBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // what the fields show once it is pasted
+    const QStringList odd{QStringLiteral("  spaces around  "), QStringLiteral("\"quoted\" 'too'"),
+                          QStringLiteral("back\\slash\\"), QStringLiteral("a;b"), QStringLiteral("a,b, c"),
+                          QStringLiteral("key=value"), QStringLiteral("#1 of 5"), QStringLiteral("100% %41"),
+                          QString::fromUtf8("\xD0\x9E\xD1\x84\xD0\xB8\xD1\x81 \xE2\x84\x96" "1"),
+                          QStringLiteral("[General]"), QStringLiteral(";#=,%\\\"")};
+    for (const QString &text : odd)
+        QTest::newRow(qPrintable(text)) << text << text;
+    // A spreadsheet cell comes with its line end.
+    QTest::newRow("spreadsheet cell") << "Office\r\n" << "Office";
+    QTest::newRow("two lines") << "Ivanov\nIvan" << "IvanovIvan";
+}
+
+void TestFileSafety::oddTextsComeBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    DialogCloser closer;
+    const QString path = work_path(QStringLiteral("odd.vek"));
+    QStringList fields{QStringLiteral("lineEdit_text_sms_gpio1"), QStringLiteral("lineEdit_text_sms_gpio2"),
+                       QStringLiteral("lineEdit_name_device_out_sms_2"), QStringLiteral("lineEdit_correct_start_log"),
+                       QStringLiteral("lineEdit_servers_message"), QStringLiteral("lineEdit_code_word")};
+    for (int i = 1; i <= 14; ++i)
+        fields << QStringLiteral("lineEdit_phone_name_%1").arg(i);
+    QMap<QString, QString> saved;
+    {
+        Window b;
+        b.ui->checkBox_code_word->setChecked(true);
+        for (const QString &name : fields) {
+            auto *edit = b.w.findChild<QLineEdit *>(name);
+            QVERIFY2(edit, qPrintable(name));
+            edit->clear();
+            QApplication::clipboard()->setText(text);
+            edit->paste();
+            // A field may be shorter than the text; what it shows is what counts.
+            QCOMPARE(edit->text(), shown.left(edit->maxLength()));
+            saved[name] = edit->text();
+        }
+        g_save_as = path;
+        b.w.file_dialog = save_as_dialog;
+        b.w.save_to_file_menu();
+        QCOMPARE(closer.texts, QStringList());
+        QVERIFY(!b.w.settings_changed);
+        b.w.export_phone_book_to(work_path(QStringLiteral("odd.txt")));
+        QCOMPARE(closer.texts, QStringList());
+        const QByteArray exported = read_bytes(work_path(QStringLiteral("odd.txt")));
+        QCOMPARE(exported.count("\r\n"), 14);
+        QCOMPARE(exported.count('\n'), 14);
+        QCOMPARE(exported.count('\r'), 14);
+    }
+    Window a;
+    a.w.open_settings_from(path);
+    QCOMPARE(closer.texts, QStringList());
+    for (const QString &name : fields)
+        QCOMPARE(a.w.findChild<QLineEdit *>(name)->text(), saved[name]);
+    QVERIFY(!a.w.settings_changed);
+}
+
+void TestFileSafety::codeWordEndsAtByteZero()
+{
+    DialogCloser closer;
+    Window a;
+    a.ui->checkBox_code_word->setChecked(true);
+    a.ui->lineEdit_code_word->setText(QStringLiteral("ab$00cd"));
+    const QString path = work_path(QStringLiteral("word.vek"));
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts, QStringList());
+    const QByteArray commands = read_bytes(path + QLatin1Char('2'));
+    QVERIFY2(commands.contains("0015at$wait word on%%%OK^^^0015at$wait word=ab%%%OK^^^"), commands.constData());
+    QVERIFY(a.w.save_to_gprs_file_all_setting(work_path(QStringLiteral("direct.vek2"))));
+    QCOMPARE(read_bytes(work_path(QStringLiteral("direct.vek2"))), commands);
+
+    // The settings file keeps the word as it was typed.
+    Window b;
+    b.w.open_settings_from(path);
+    QCOMPARE(b.ui->lineEdit_code_word->text(), QStringLiteral("ab$00cd"));
+    QCOMPARE(closer.texts, QStringList());
+}
+
 void TestFileSafety::recordLengthIsTheByteCount_data()
 {
     QTest::addColumn<QString>("command");
@@ -925,6 +1015,9 @@ void TestFileSafety::recordLengthIsTheByteCount_data()
     QTest::newRow("chinese and emoji") << QString::fromUtf8("at$id text=\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80x")
                                        << QByteArray();
     QTest::newRow("one letter outside") << QString::fromUtf8("at$id text=\xC3\xA9") << QByteArray();
+    // No field holds one, but the file must not take one either.
+    QTest::newRow("line feed") << "at$id text=a\nb" << QByteArray();
+    QTest::newRow("NUL") << QString("at$id text=a" + QString(QChar(0)) + "b") << QByteArray();
 }
 
 void TestFileSafety::recordLengthIsTheByteCount()
