@@ -39,9 +39,12 @@ run_tests() {
 CONFIGURE=()
 case "${1:-}" in
   run)
-    # The program needs a screen: say so now rather than after the build.
-    if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No display: the program needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set. (./build.sh test needs none.)" >&2
+    # The program needs a screen: say so now rather than after the build. A
+    # Qt platform named in QT_QPA_PLATFORM (offscreen, vnc, wayland, eglfs,
+    # linuxfb ...) brings its own; a display that cannot be opened is told
+    # by the program itself.
+    if [ "$(uname -s)" = Linux ] && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: the program needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set (or name a Qt platform in QT_QPA_PLATFORM). (./build.sh test needs none.)" >&2
       exit 1
     fi
     build build --target vek-control

@@ -2,6 +2,7 @@
 // settings pages, and the link buttons that open the user guide and web pages.
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QUrl>
@@ -9,6 +10,7 @@
 #include "app/appinfo.h"
 #include "app/lookstyles.h"
 #include "app/mainvek.h"
+#include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -98,12 +100,18 @@ void MainVEK::fill_help_text()
     set_banner_text_italic(ui->label_time_current, tr("hh:mm"), tr("Current time, "));
 }
 
-// The links hand their address to the desktop; a missing guide or an address
-// that cannot be opened changes nothing in the window.
+// The links hand their address to the desktop. The guide is a file beside
+// the program's preference files; when it is not there the engineer is told
+// which file was looked for, rather than the click doing nothing.
 void MainVEK::on_pushButton_user_guide_clicked()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QLatin1String(AppInfo::kUserGuideFile))));
+    const QString guide = QDir::current().absoluteFilePath(QLatin1String(AppInfo::kUserGuideFile));
+    if (!QFileInfo::exists(guide)) {
+        warning->show_message(warning_class::page_warning,
+                              tr("The user guide was not found: %1").arg(QDir::toNativeSeparators(guide)));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
 }
 
 void MainVEK::on_pushButton_ufn_www_clicked()

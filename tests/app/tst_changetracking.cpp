@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -28,17 +29,36 @@ void enableWithParents(QWidget *widget)
     }
 }
 
-// Applies the change to the widget; false when the widget could not be changed.
+// Applies the change to the widget; false when the widget's state did not
+// change (a click that never arrived, a value the widget refused), so that a
+// flag left alone is never mistaken for an edit that was ignored.
 bool apply(QWidget *widget, Change change)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const bool before = button->isChecked();
         if (change == ProgramCheck) {
-            button->setChecked(!button->isChecked());
-            return true;
+            button->setChecked(!before);
+            return button->isChecked() != before;
         }
         enableWithParents(button);
+        // A checked radio button ignores a click: its neighbour takes the
+        // check first, without a click.
+        if (before && button->autoExclusive()) {
+            const auto neighbours = button->parentWidget()->findChildren<QAbstractButton *>(
+                QString(), Qt::FindDirectChildrenOnly);
+            for (QAbstractButton *other : neighbours) {
+                if (other != button && other->autoExclusive()) {
+                    other->setChecked(true);
+                    break;
+                }
+            }
+            if (button->isChecked())
+                return false;
+        }
+        const bool unclicked = button->isChecked();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         button->click();
-        return true;
+        return clicked.count() == 1 && button->isChecked() != unclicked;
     }
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         if (change == SameIndex) {
@@ -155,18 +175,15 @@ void TestChangeTracking::editSetsFlagWhereTracked()
     QFETCH(int, change);
     QFETCH(bool, sets);
 
-    // The form pages are filled in step by step; a widget that is not there
-    // yet has nothing to check.
     auto *target = window->findChild<QWidget *>(widget);
-    if (!target)
-        return;
+    QVERIFY2(target, qPrintable(widget + QStringLiteral(" is not on the form")));
     window->settings_changed = false;
     QVERIFY2(apply(target, Change(change)), qPrintable(widget));
     QCOMPARE(window->settings_changed, sets);
 
     // A set flag stays set through any further edit.
     if (sets) {
-        apply(target, Change(change));
+        QVERIFY2(apply(target, Change(change)), qPrintable(widget));
         QVERIFY(window->settings_changed);
     }
 }
@@ -179,13 +196,12 @@ void TestChangeTracking::matrixLeavesFlagAlone()
             if (!box)
                 continue;
             window->settings_changed = false;
-            enableWithParents(box);
-            box->click();
-            QVERIFY(!window->settings_changed);
+            QVERIFY2(apply(box, UserEdit), qPrintable(box->objectName()));
+            QVERIFY2(!window->settings_changed, qPrintable(box->objectName()));
             ++clicked;
         }
     }
-    Q_UNUSED(clicked); // no boxes while the matrix is not built
+    QVERIFY(clicked > 0);
 }
 
 // A slot named after a widget and signal that do not exist is never wired, and

@@ -1,8 +1,11 @@
 // Russian is complete: the Russian translation file has a finished Russian
-// form for every text, the window asks for no text that it lacks, and the
+// form for every text, the sources and forms ask for no text that the
+// translation files lack, the window asks for no text that it lacks, and the
 // texts of the terminal, the log and the test report reach the translation.
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -23,6 +26,7 @@ struct Entry
 {
     QString context;
     QString source;
+    QString comment; // tells apart two texts with the same source
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty for a finished one
 };
@@ -46,6 +50,8 @@ QList<Entry> readTranslationFile(const QString &path)
             entry.context = context;
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            entry.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
             entry.translation = xml.readElementText();
@@ -59,7 +65,7 @@ QSet<QString> keys(const QList<Entry> &entries)
 {
     QSet<QString> result;
     for (const Entry &e : entries)
-        result.insert(e.context + QLatin1Char('|') + e.source);
+        result.insert(e.context + QLatin1Char('|') + e.source + QLatin1Char('|') + e.comment);
     return result;
 }
 
@@ -123,6 +129,36 @@ private slots:
         }
         QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join('\n')));
         QCOMPARE(keys(readTranslationFile(englishFile)), keys(russian));
+    }
+
+    // Every text that a tr() call, a QT_TR_NOOP or a form of the sources asks
+    // for is in both files: lupdate reads the sources as they are now.
+    void sourcesAskForNoMissingText()
+    {
+        const QString sources = QFINDTESTDATA("../../src/app/main.cpp").section(QLatin1Char('/'), 0, -3);
+        QVERIFY(QFile::exists(sources + QStringLiteral("/forms/mainvek.ui")));
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString fresh = out.filePath(QStringLiteral("sources.ts"));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(VEK_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), sources,
+                       QStringLiteral("-ts"), fresh});
+        QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAll().constData());
+        const QSet<QString> asked = keys(readTranslationFile(fresh));
+        // The main form, the dialogs' forms and the code's own texts.
+        QVERIFY(asked.size() > 400);
+        QVERIFY(asked.contains(QStringLiteral("MainVEK|Port no open|")));
+        QVERIFY(asked.contains(QStringLiteral("test_class|Neighbour cell %1:|")));
+
+        for (const QString &file : {russianFile, englishFile}) {
+            QStringList missing = (asked - keys(readTranslationFile(file))).values();
+            missing.sort();
+            QVERIFY2(missing.isEmpty(), qPrintable(file + QStringLiteral(" lacks:\n") + missing.join('\n')));
+        }
     }
 
     void textsOfTheServicePages_data()

@@ -48,6 +48,20 @@ private slots:
         QVERIFY(clock.elapsed() >= 295);
         link->set_expect_service_mode(false);
 
+        // ...and far less than its unscaled length: 1 % of 20 s ends long
+        // before 20 s on any machine.
+        link->set_pause_percent(1);
+        clock.restart();
+        link->pause(20000);
+        QVERIFY(clock.elapsed() >= 195);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        link->set_expect_service_mode(true);
+        clock.restart();
+        QVERIFY(link->pause_while_connected(20000));
+        QVERIFY(clock.elapsed() >= 195);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        link->set_expect_service_mode(false);
+
         // An answer time-out keeps its length.
         device.set_silent(true);
         clock.restart();

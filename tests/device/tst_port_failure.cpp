@@ -1,6 +1,7 @@
 // A port that fails is a port that is gone: when the device drops off the bus
 // and comes back within one presence tick (a USB glitch), its port name never
-// leaves the list, but the open port has failed. The link is dropped as for an
+// leaves the list, but the open port has failed. A write that fails while the
+// port still reads is a failed port too. The link is dropped as for an
 // unplugged device, and the next scan tick finds the device and logs in.
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -10,6 +11,10 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/mainvek.h"
 #include "device/devicelink.h"
@@ -64,7 +69,7 @@ private slots:
         clock.start();
         if (when == QLatin1String("idle")) {
             device->hang_up(3);
-            QTRY_VERIFY(!link.connected());
+            QTRY_VERIFY_WITH_TIMEOUT(!link.connected(), 30000);
         } else if (when == QLatin1String("wait")) {
             device->set_silent(true);
             QTimer::singleShot(50, device.get(), [this] { device->hang_up(3); });
@@ -77,7 +82,7 @@ private slots:
             QVERIFY(!link.expect(60000, "OK\r\n"));
             QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         }
-        QTRY_VERIFY(device->plugged()); // listed again before any presence check
+        QTRY_VERIFY_WITH_TIMEOUT(device->plugged(), 30000); // listed again before any presence check
         QVERIFY(!link.connected());
         QCOMPARE(link.port_open(), 0);
         QVERIFY(!link.port()->isOpen());
@@ -98,6 +103,38 @@ private slots:
         QVERIFY(link.connected());
     }
 
+    // Only the write fails: the port's descriptor is swapped for a socket
+    // that can no longer send but stays quiet for reading, so nothing but
+    // the failed write can tell the link that the port is gone.
+    void failedWriteDropsTheLink()
+    {
+        DeviceLink link;
+        link.set_port_lister(lister.get());
+        QVERIFY(link.open_device_port(QStringLiteral("COM7")));
+        char answer[101] = {};
+        link.send_command("at$imei?\r");
+        QCOMPARE(link.query(30000, answer, 100, link.ring_write_index(), "OK\r\n"), 0);
+
+        std::signal(SIGPIPE, SIG_IGN); // the failed write is to report EPIPE, not end the test
+        int pair[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        QVERIFY(::dup2(pair[0], int(link.port()->handle())) >= 0);
+        QCOMPARE(::shutdown(pair[0], SHUT_WR), 0);
+        ::close(pair[0]);
+        QSignalSpy cleared(&link, &DeviceLink::deviceFieldsCleared);
+        QSignalSpy period(&link, &DeviceLink::scanPeriodRequested);
+
+        link.send_command("at$imei?\r");
+        QVERIFY(!link.expect(60000, "OK\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!link.connected(), 30000);
+        ::close(pair[1]);
+        QCOMPARE(link.port_open(), 0);
+        QVERIFY(!link.port()->isOpen());
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(period.count(), 1);
+        QCOMPARE(period.at(0).at(0).toInt(), 1000);
+    }
+
     // The window: the glitch clears what was read from the device, and the
     // next tick links and logs in again.
     void glitchIsFollowedByANewLogin()
@@ -115,16 +152,23 @@ private slots:
         QCOMPARE(ui->lineEdit_IMEI->text(), QStringLiteral("351234567890123"));
         const QString old_terminal = device->slave_path();
 
+        // The scan the drop starts is noted and held, so that the new login
+        // below is the test's own tick however slowly the test runs.
+        int period_after_drop = 0;
+        QObject::connect(w.link, &DeviceLink::deviceFieldsCleared, &w, [&w, &period_after_drop] {
+            period_after_drop = w.com_scan_timer->isActive() ? w.com_scan_timer->interval() : -1;
+            w.com_scan_timer->stop();
+        });
         device->hang_up(3);
-        QTRY_VERIFY(!w.connected());
-        QTRY_VERIFY(device->plugged());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.connected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(device->plugged(), 30000);
         QVERIFY(!w.port()->isOpen());
         for (QLineEdit *e : {ui->lineEdit_IMEI, ui->lineEdit_software_name, ui->lineEdit_hardware_name,
                              ui->lineEdit_gprs_login})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QVERIFY(!ui->pushButton_read_device->isEnabled());
         QVERIFY(!w.clock_timer->isActive());
-        QCOMPARE(w.com_scan_timer->interval(), 1000);
+        QCOMPARE(period_after_drop, 1000);
 
         device->clear_log();
         tick();

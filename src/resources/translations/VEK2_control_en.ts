@@ -1388,6 +1388,10 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The user guide was not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Show GPRS login</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1445,6 +1445,10 @@ p, li { white-space: pre-wrap; }
         <translation>Текущее время, </translation>
     </message>
     <message>
+        <source>The user guide was not found: %1</source>
+        <translation>Руководство пользователя не найдено: %1</translation>
+    </message>
+    <message>
         <source>Show GPRS login</source>
         <translation>Показать GPRS-логин</translation>
     </message>
