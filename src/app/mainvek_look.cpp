@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -88,6 +89,39 @@ private:
 
 LookBatch *LookBatch::current = nullptr;
 
+// A group box lays its contents out inside margins that it takes from the
+// style each time its style changes. A widget that Qt has not polished yet and
+// that already runs under the sheet of a widget above it is not told when it
+// gets a sheet of its own, nor when its first polish brings that sheet in: it
+// would keep the margins of the look it inherited (3, 6, 3, 3 where its own
+// look has none), and the phone matrix's rows would be laid out too short.
+// Such a group box is told of its style once it has been polished.
+class FrameMarginsAfterPolish : public QObject
+{
+public:
+    static void watch(QGroupBox *box)
+    {
+        static QPointer<FrameMarginsAfterPolish> instance;
+        if (!instance)
+            instance = new FrameMarginsAfterPolish(QCoreApplication::instance());
+        box->installEventFilter(instance);
+    }
+
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Polish)
+            return false;
+        o->removeEventFilter(this);
+        QCoreApplication::sendEvent(o, e); // the polish itself, which brings the sheet in
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(o, &change);
+        return true;
+    }
+};
+
 } // namespace
 
 void set_look(QWidget *w, const QString &sheet)
@@ -96,6 +130,8 @@ void set_look(QWidget *w, const QString &sheet)
     w->setStyleSheet(sheet);
     if (polished)
         return; // Qt polishes the widget and everything below it again
+    if (auto *box = qobject_cast<QGroupBox *>(w))
+        FrameMarginsAfterPolish::watch(box);
     if (LookBatch::current) {
         LookBatch::current->styled_unpolished(w);
         return;

@@ -131,7 +131,11 @@ void MainVEK::creat_group_tel_nb()
         connect(button, &QPushButton::clicked, this, column_handlers[c], Qt::UniqueConnection);
     }
 
+    // Rows of 25 px with 6 px between them keep the 31 px pitch of the striped
+    // rows behind them (434 = 3 + 14 x 25 + 13 x 6 + 3), so each row's boxes
+    // sit on its number field whatever spacing the platform's style proposes.
     grid_layout_2->setContentsMargins(3, 3, 3, 3);
+    grid_layout_2->setVerticalSpacing(6);
     for (int r = 0; r < kMatrixSize; ++r) {
         grid_layout_2->addWidget(group_boxes[r], r, 1);
         set_look(group_boxes[r], QLatin1String(kTransparentFrame));

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QRect>
+#include <QStringList>
 
+class QLabel;
 class Ui_warning_class;
 
 // The one message dialog: a warning, a status message or a yes/no question.
@@ -18,6 +22,9 @@ public:
     ~warning_class() override;
 
     bool show_message(int page, const QString &text);
+    // The text followed by names (files, fields), each on lines of its own
+    // that the message label shows whole.
+    bool show_message(int page, const QString &text, const QStringList &names);
     void retranslate_texts();
     void apply_styles();
 
@@ -32,5 +39,13 @@ private slots:
     void on_pushButton_choice_cancel_clicked();
 
 private:
+    QLabel *message_label(int page) const;
+    void fit_to_text(QLabel *label, int widen);
+    QWidget *owner_window() const;
+    void place_over_window();
+
     Ui_warning_class *ui = nullptr;
+    QSize form_size;                    // the dialog as the form builds it
+    QHash<QWidget *, QRect> form_geometry; // and each of its widgets
+    int widen_by = 0;                   // for the next message, to show its names
 };

@@ -644,10 +644,7 @@ QString MainVEK::settings_field_caption(const QString &name) const
 
 void MainVEK::warn_about(const QString &text, const QStringList &names)
 {
-    QString message = text;
-    for (const QString &name : names)
-        message += QStringLiteral("<br>") + name.toHtmlEscaped();
-    warning->show_message(warning_class::page_warning, message);
+    warning->show_message(warning_class::page_warning, text, names);
 }
 
 void MainVEK::parse_function_prefix(const QString &text, QString &prefix, int &number)

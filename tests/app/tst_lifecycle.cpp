@@ -14,6 +14,7 @@
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
+#include "support/modaldriver.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -40,6 +41,7 @@ private slots:
     void constructionOpensNothingAndReadsNothing();
     void startUpWithoutDeviceLeavesProgramUnlinked();
     void deletingTheWindowReturnsControl();
+    void startUpQuestionStandsOverTheWindow();
 };
 
 void TestLifecycle::constructionOpensNothingAndReadsNothing()
@@ -142,6 +144,47 @@ void TestLifecycle::deletingTheWindowReturnsControl()
     // A second window can be built and torn down in the same process.
     MainVEK again;
     QVERIFY(again.form());
+}
+
+// The last settings file names SIM profiles that the operator list lacks:
+// the start-up asks about them through the new-operator dialog, which is not
+// on the screen then. The question stands where every later message stands,
+// over the middle of the window, not in the screen's corner.
+void TestLifecycle::startUpQuestionStandsOverTheWindow()
+{
+    TempWorkDir dir;
+    writeFile("opr.ini", "operator:Op;user:u;password:p;apn:a;\r\n");
+    writeFile("last.vek", "[General]\nlineEdit_code_word=from last\n");
+    writeFile("file.ini", "[General]\nfileNameSetting=" + QDir::current().absoluteFilePath("last.vek").toUtf8() + "\n");
+
+    MainVEK window;
+    window.move(120, 70);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QList<QRect> questions;
+    ModalDriver driver;
+    for (int sim = 0; sim < 2; ++sim) {
+        driver.then([&](QWidget *dialog) {
+            questions << dialog->geometry();
+            ModalDriver::clickButton(dialog, "pushButton_choice_cancel");
+        });
+    }
+    window.start_up();
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(driver.seen().at(0).text("label_choice"), QString("Want to add new operator?"));
+
+    QRect later;
+    driver.then([&](QWidget *dialog) {
+        later = dialog->geometry();
+        ModalDriver::clickButton(dialog, "pushButton_choice_cancel");
+    });
+    window.warning->show_message(warning_class::page_question, "Want to add new operator?");
+    QCOMPARE(driver.errors(), QStringList());
+    QVERIFY(window.geometry().contains(later.center()));
+    for (const QRect &question : questions)
+        QCOMPARE(question.center(), later.center());
 }
 
 VEK_TEST_MAIN(TestLifecycle)

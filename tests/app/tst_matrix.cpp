@@ -54,6 +54,7 @@ private slots:
     void cleanup();
 
     void matrixSitsInTheFormGroupBoxes();
+    void boxesSitOnTheirRows();
     void columnButtonTogglesItsColumnOnly();
     void rowButtonTogglesItsRowOnly();
     void rowMasks();
@@ -109,6 +110,36 @@ void TestMatrix::matrixSitsInTheFormGroupBoxes()
     QVERIFY(ui->scrollAreaWidgetContents_tel_nb->isAncestorOf(ui->groupBox_phone_nb_all));
     QCOMPARE(window->findChildren<QCheckBox *>().size() - window->findChildren<QCheckBox *>(QRegularExpression("^checkBox_")).size(),
              196);
+}
+
+void TestMatrix::boxesSitOnTheirRows()
+{
+    // The boxes are laid out by the matrix's layouts, the number fields are
+    // placed on the striped rows: both must meet on every row of the page as
+    // shown, after the window's looks have been polished in.
+    Ui_MainVEK *ui = window->form();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ui->pushButton_setting_main->click();
+    ui->pushButton_other_setting->click();
+    ui->pushButton_RTC->click();
+    QTRY_VERIFY_WITH_TIMEOUT(box(13, 13)->isVisible(), 30000);
+    QApplication::sendPostedEvents(); // pending layout requests
+
+    auto centreY = [this](const QWidget *w) {
+        return QRectF(w->mapTo(window, QPoint(0, 0)), QSizeF(w->size())).center().y();
+    };
+    // A box's height is odd (13 px) and a field's even (20 px): their centres
+    // can be half a pixel apart, never more.
+    for (int r = 0; r < 14; ++r) {
+        const double row = centreY(edit(kSlots[r].number));
+        for (int c = 0; c < 14; ++c) {
+            const double at = centreY(box(r, c));
+            QVERIFY2(qAbs(at - row) <= 0.5,
+                     qPrintable(QStringLiteral("row %1 column %2: box centre %3, field centre %4")
+                                    .arg(r + 1).arg(c + 1).arg(at).arg(row)));
+        }
+    }
 }
 
 void TestMatrix::columnButtonTogglesItsColumnOnly()

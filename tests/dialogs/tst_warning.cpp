@@ -1,12 +1,81 @@
 // The message dialog: its pages, the answer of a question, and retranslation.
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 
+#include "app/mainvek.h"
 #include "dialogs/warning_class.h"
+#include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
 #include "support/markingtranslator.h"
 #include "support/testsupport.h"
+
+namespace {
+
+// The rectangle a label lays its text out in, as QLabel computes it: inside
+// frame and margin, less the indent a framed label keeps on its aligned side.
+QRect textRoom(const QLabel *label)
+{
+    QRect room = label->contentsRect();
+    const int margin = label->margin();
+    room.adjust(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth())
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent > 0) {
+        if (label->alignment() & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (label->alignment() & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (label->alignment() & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (label->alignment() & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    return room;
+}
+
+// What a label shows, line by line, laid out as the label lays it out.
+struct ShownLines
+{
+    QStringList lines;
+    QList<qreal> widths;
+    qreal height = 0;
+};
+
+ShownLines shownLines(const QLabel *label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    if (Qt::mightBeRichText(label->text()))
+        document.setHtml(label->text());
+    else
+        document.setPlainText(label->text());
+    document.setTextWidth(label->wordWrap() ? textRoom(label).width() : -1);
+    ShownLines shown;
+    shown.height = document.size().height(); // lays the text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            text.remove(QChar::LineSeparator).replace(QChar::Nbsp, QLatin1Char(' '));
+            shown.lines << text;
+            shown.widths << line.naturalTextWidth();
+        }
+    }
+    return shown;
+}
+
+} // namespace
 
 class TestWarning : public QObject
 {
@@ -19,6 +88,8 @@ private slots:
     void questionResult();
     void chainOfMessagesOnTheSharedInstance();
     void retranslateTextsEmptiesTheMessages();
+    void fileNamesShowWhole_data();
+    void fileNamesShowWhole();
 };
 
 void TestWarning::pagesShowTheirTextAndButtons_data()
@@ -142,6 +213,90 @@ void TestWarning::retranslateTextsEmptiesTheMessages()
     QCOMPARE(dialog.findChild<QPushButton *>("pushButton_choice_OK")->text(), QString("<YES>"));
     QCOMPARE(dialog.findChild<QPushButton *>("pushButton_choice_cancel")->text(), QString("<NO>"));
     QCOMPARE(dialog.findChild<QLabel *>("label_warning")->text(), QString());
+}
+
+void TestWarning::fileNamesShowWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("paths");
+
+    const QStringList deep = {"/home/engineer/objects/2026/water-supply/pumping-station-3/settings/ro-test.vek",
+                              "/home/engineer/objects/2026/water-supply/pumping-station-3/settings/ro-test.vek2"};
+    // Wider than any screen the test runs on gives the dialog.
+    const QStringList longName = {QString::fromUtf8("/tmp/настройки_насосной_станции_номер_три_резервный_модем_"
+                                                    "второй_очереди_водоканала_северного_района_города.vek2")};
+    const QStringList cyrillic = {QString::fromUtf8("/home/инженер/Документы/Объекты/Водоканал/Насосная станция  3/"
+                                                    "настройки VEK2.vek")};
+    for (int language : {0, 1}) {
+        const char *name = language ? "Russian" : "English";
+        QTest::addRow("%s, deep folders", name) << language << deep;
+        QTest::addRow("%s, long file name", name) << language << longName;
+        QTest::addRow("%s, Cyrillic names", name) << language << cyrillic;
+    }
+}
+
+// A message that names files shows every name whole inside its label, in
+// both languages: the engineer must be able to tell which file failed.
+void TestWarning::fileNamesShowWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, paths);
+
+    MainVEK w;
+    w.translations_dir = qEnvironmentVariable("VEK_TEST_BINARY_DIR") + QStringLiteral("/translations");
+    emit w.form()->comboBox_language->activated(language);
+    if (language == 1)
+        QVERIFY2(MainVEK::tr("Could not write the file:") != QLatin1String("Could not write the file:"),
+                 "translations are not built");
+
+    ShownLines shown;
+    QRect room;
+    QRect label;
+    QRect button;
+    QRect stack;
+    QSize dialogSize;
+    ModalDriver driver;
+    driver.then([&](QWidget *dialog) {
+        const auto *text = dialog->findChild<QLabel *>("label_warning");
+        shown = shownLines(text);
+        room = textRoom(text);
+        label = text->geometry();
+        button = dialog->findChild<QPushButton *>("pushButton_warning_close")->geometry();
+        stack = dialog->findChild<QStackedWidget *>("stackedWidget_warning")->geometry();
+        dialogSize = dialog->size();
+        ModalDriver::clickButton(dialog, "pushButton_warning_close");
+    });
+    w.warn_about(MainVEK::tr("Could not write the file:"), paths);
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(driver.seen().size(), 1);
+
+    // The dialog may grow wider for a long name, as far as its screen allows.
+    const QString report = QStringLiteral("lines %1 wide in %2 x %3:\n").arg(room.width()).arg(label.width()).arg(label.height())
+        + shown.lines.join('\n');
+    for (qreal width : shown.widths)
+        QVERIFY2(width <= room.width(), qPrintable(report));
+    // The text fits the label's height, and the label grew clear of the button.
+    QVERIFY2(shown.height <= room.height(), qPrintable(report));
+    QVERIFY(label.bottom() < button.top());
+    QVERIFY(button.bottom() < stack.height());
+    QVERIFY(stack.bottom() < dialogSize.height());
+    QVERIFY(stack.right() < dialogSize.width());
+    QVERIFY(dialogSize.width() <= w.screen()->availableGeometry().width());
+
+    const QString all = shown.lines.join(QString());
+    QVERIFY2(all.startsWith(MainVEK::tr("Could not write the file:").simplified().left(10)), qPrintable(report));
+    const QFontMetrics metrics(w.warning->findChild<QLabel *>("label_warning")->font());
+    for (const QString &path : paths) {
+        QVERIFY2(all.contains(path), qPrintable(path + QStringLiteral(" is not whole in:\n") + report));
+        // A file name that fits a line is not broken.
+        const QString file = QFileInfo(path).fileName();
+        if (metrics.horizontalAdvance(file) <= room.width()) {
+            bool onOneLine = false;
+            for (const QString &line : shown.lines)
+                onOneLine = onOneLine || line.contains(file);
+            QVERIFY2(onOneLine, qPrintable(file + QStringLiteral(" is broken in:\n") + report));
+        }
+    }
 }
 
 VEK_TEST_MAIN(TestWarning)

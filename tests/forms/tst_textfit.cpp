@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -13,6 +15,7 @@
 #include <QTextDocument>
 
 #include "app/mainvek.h"
+#include "dialogs/add_operator_class.h"
 #include "forms/orientationbutton.h"
 #include "forms/ui_mainvek.h"
 #include "support/testsupport.h"
@@ -132,11 +135,13 @@ QStyleOptionButton buttonOption(const QAbstractButton *button)
     return option;
 }
 
-// Checks one widget; returns false with the figures when its text does not fit.
-bool check(QWidget *widget, Misfit *misfit)
+// Checks one widget, in its own font or in `font`; returns false with the
+// figures when its text does not fit.
+bool check(QWidget *widget, Misfit *misfit, const QFont *font = nullptr)
 {
     widget->ensurePolished();
-    const QFontMetrics metrics(widget->font());
+    const QFont shown = font ? *font : widget->font();
+    const QFontMetrics metrics(shown);
     QString text;
     QRect room;
     int height = widget->height();
@@ -183,7 +188,7 @@ bool check(QWidget *widget, Misfit *misfit)
     misfit->text = text;
     misfit->needed = needed;
     misfit->available = room.size();
-    misfit->font = widget->font().toString();
+    misfit->font = shown.toString();
     return false;
 }
 
@@ -360,6 +365,53 @@ private slots:
         }
         if (!report.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
+    }
+
+    // The new-operator dialog's labels stand before their fields with no room
+    // to spare. Where a machine has neither Arial nor its metric twin, Arial
+    // is drawn in DejaVu Sans, which is wider: the captions must fit there too.
+    void operatorDialogCaptionsFit_data() { captionsFit_data(); }
+
+    void operatorDialogCaptionsFit()
+    {
+        QFETCH(int, language);
+        MainVEK w;
+        w.translations_dir = builtTranslations();
+        emit w.form()->comboBox_language->activated(language);
+        add_operator_class *dialog = w.add_operator;
+        dialog->apply_styles();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+        const QStringList families = QFontDatabase().families();
+        QStringList report;
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 4);
+        for (QLabel *label : labels) {
+            QList<QFont> fonts{label->font()};
+            if (families.contains(QStringLiteral("DejaVu Sans"))) {
+                QFont standIn = label->font();
+                standIn.setFamily(QStringLiteral("DejaVu Sans"));
+                fonts << standIn;
+            }
+            for (const QFont &font : fonts) {
+                Misfit m;
+                if (!check(label, &m, &font))
+                    report << QStringLiteral("%1 \"%2\" needs %3, has %4 in %5")
+                                  .arg(m.widget, m.text)
+                                  .arg(m.needed.width())
+                                  .arg(m.available.width())
+                                  .arg(m.font);
+            }
+            // The label stays clear of its field.
+            for (QWidget *field : dialog->findChildren<QLineEdit *>()) {
+                if (field->geometry().intersects(label->geometry().adjusted(0, 0, 1, 0)))
+                    report << label->objectName() + QStringLiteral(" touches ") + field->objectName();
+            }
+        }
+        dialog->hide();
+        if (!report.isEmpty())
+            QFAIL(qPrintable(report.join('\n')));
     }
 
     // An item list opens wide enough to show every item whole.
