@@ -710,9 +710,10 @@ public:
     QWidget *settings_widget(const QString &name) const;
     // The file dialogs; when set, this function answers in their place. A name
     // chosen for saving without an extension of its own takes the file type
-    // `suffix` ("vek", without the dot).
+    // `suffix` ("vek", without the dot). A file chosen for `appending` is
+    // added to, never replaced, so choosing an existing one asks nothing.
     QString choose_file(bool saving, const QString &start_path, const QString &filter,
-                        const QString &suffix = QString());
+                        const QString &suffix = QString(), bool appending = false);
     QString (*file_dialog)(bool saving, const QString &start_path, const QString &filter) = nullptr;
 public slots:
     void save_set_number_names();

@@ -47,12 +47,13 @@ protected:
 namespace filedialog {
 
 QString choose(QWidget *parent, bool saving, const QString &caption, const QString &start_path,
-               const QString &filter, const QString &suffix)
+               const QString &filter, const QString &suffix, bool ask_to_replace)
 {
     FileDialog dialog(parent, caption, start_path, filter);
     if (saving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !ask_to_replace);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }

@@ -256,17 +256,19 @@ QWidget *MainVEK::settings_widget(const QString &name) const
     return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
 }
 
-QString MainVEK::choose_file(bool saving, const QString &start_path, const QString &filter, const QString &suffix)
+QString MainVEK::choose_file(bool saving, const QString &start_path, const QString &filter, const QString &suffix,
+                             bool appending)
 {
-    const QString chosen = file_dialog ? file_dialog(saving, start_path, filter)
-                                       : filedialog::choose(this, saving, tr("Open file"), start_path, filter, suffix);
+    const QString chosen = file_dialog
+                               ? file_dialog(saving, start_path, filter)
+                               : filedialog::choose(this, saving, tr("Open file"), start_path, filter, suffix, !appending);
     if (!saving || chosen.isEmpty())
         return chosen;
     // The dialog has asked about replacing the file it returned. A dialog
     // that did not know the suffix returned another name than the one
     // written: the question is asked here then.
     const QString name = filenames::with_suffix(chosen, suffix);
-    if (name != chosen && QFileInfo::exists(name)
+    if (!appending && name != chosen && QFileInfo::exists(name)
         && QMessageBox::warning(this, tr("Open file"),
                                 tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName()),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)

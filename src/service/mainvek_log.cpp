@@ -41,8 +41,9 @@ void MainVEK::on_pushButton_start_log_clicked(bool checked)
 
 bool MainVEK::start_log_file()
 {
-    const QString name =
-        choose_file(true, file_name_log, tr("vek_log") + QStringLiteral(" (*.txt);;"), QStringLiteral("txt"));
+    // The log is appended to: an existing file goes on, nothing is replaced.
+    const QString name = choose_file(true, file_name_log, tr("vek_log") + QStringLiteral(" (*.txt);;"),
+                                     QStringLiteral("txt"), true);
     if (name.isEmpty()) {
         ui->pushButton_start_log->setChecked(false);
         ui->pushButton_start_log->setText(tr("Start log"));

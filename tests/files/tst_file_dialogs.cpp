@@ -158,7 +158,6 @@ private slots:
         QTest::newRow("settings, version number") << "settings" << "VEK2-232-0102.05" << "VEK2-232-0102.05.vek" << true;
         QTest::newRow("phone book, replaced") << "phone book" << "phones" << "phones.txt" << true;
         QTest::newRow("phone book, kept") << "phone book" << "phones" << "phones.txt" << false;
-        QTest::newRow("log") << "log" << "run" << "run.txt" << true;
     }
 
     void dialogAsksBeforeReplacing()
@@ -181,10 +180,8 @@ private slots:
             modal->escape(); // the dialog is still open: cancelled
         if (feature == QLatin1String("settings"))
             w.form()->pushButton_save_to_file->click();
-        else if (feature == QLatin1String("phone book"))
-            w.form()->pushButton_save_nimber_names->click();
         else
-            w.form()->pushButton_start_log->click();
+            w.form()->pushButton_save_nimber_names->click();
 
         QCOMPARE(modal->seen().size(), replace ? 2 : 3);
         QVERIFY(modal->seen().at(0).className.contains(QLatin1String("FileDialog")));
@@ -199,15 +196,31 @@ private slots:
             QVERIFY(contents(path).contains("comboBox_device_name="));
             QCOMPARE(w.file_name_setting, path);
             files << target + QLatin1Char('2');
-        } else if (feature == QLatin1String("phone book")) {
+        } else {
             QVERIFY(contents(path).startsWith(QString::fromUtf8("Номер 1: ").toLocal8Bit()));
             QCOMPARE(w.file_name_setting, path);
-        } else {
-            QVERIFY(contents(path).startsWith(kOld + "\r\n---") || contents(path).startsWith(kOld + "\r\r\n---"));
-            QCOMPARE(w.file_name_log, path);
         }
         // Nothing was written under the name as typed.
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), files);
+    }
+
+    // The log is appended to: choosing an existing log, by its name without
+    // the suffix too, asks no question about replacing it and keeps what it
+    // held.
+    void existingLogGoesOnWithoutAQuestion()
+    {
+        const QDir folder(folder_with(QStringLiteral("run.txt")));
+        const QString path = folder.filePath(QStringLiteral("run.txt"));
+        MainVEK w;
+        prepare_as_started(w);
+        w.file_name_log = folder.filePath(QStringLiteral("log.txt"));
+
+        modal->then(type_and_save(QStringLiteral("run")));
+        w.form()->pushButton_start_log->click();
+        QCOMPARE(modal->seen().size(), 1);
+        QCOMPARE(w.file_name_log, path);
+        QVERIFY(contents(path).startsWith(kOld + "\r\n---") || contents(path).startsWith(kOld + "\r\r\n---"));
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), QStringList{"run.txt"});
     }
 
     // A dialog that hands over the name without the suffix has not asked
