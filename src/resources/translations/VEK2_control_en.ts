@@ -1714,6 +1714,10 @@ p, li { white-space: pre-wrap; }
         <source>The operator added</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>opr.ini cannot keep the characters of the field:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>

@@ -1771,6 +1771,10 @@ p, li { white-space: pre-wrap; }
         <source>The operator added</source>
         <translation>Оператор добавлен</translation>
     </message>
+    <message>
+        <source>opr.ini cannot keep the characters of the field:</source>
+        <translation>Файл opr.ini не может сохранить символы поля:</translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>
