@@ -75,16 +75,8 @@ void MainVEK::file_ini_paths(const QString &key, const QString &value)
     // remembered before, silently.
     preferencefile::Entries entries;
     for (int i = 0; i < paths.size(); ++i)
-        entries.append({QLatin1String(kFileKeys[i]), paths[i]});
-    bool replaced = false;
-    for (auto &entry : entries) {
-        if (entry.first == key) {
-            entry.second = value;
-            replaced = true;
-        }
-    }
-    if (!replaced)
-        entries.append({key, value});
+        entries.insert(QLatin1String(kFileKeys[i]), paths[i]);
+    entries.insert(key, value);
     preferencefile::write_ini(path, entries);
 }
 

@@ -20,8 +20,8 @@ bool ini_bytes(const Entries &entries, QByteArray *bytes)
     const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
     {
         QSettings ini(draft, QSettings::IniFormat);
-        for (const auto &entry : entries)
-            ini.setValue(entry.first, entry.second);
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+            ini.setValue(entry.key(), entry.value());
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return false;
@@ -40,8 +40,8 @@ bool ini_bytes(const Entries &entries, QByteArray *bytes)
     QSettings back(check, QSettings::IniFormat);
     if (back.status() != QSettings::NoError || back.allKeys().size() != entries.size())
         return false;
-    for (const auto &entry : entries) {
-        if (!back.contains(entry.first) || back.value(entry.first).toString() != entry.second.toString())
+    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+        if (!back.contains(entry.key()) || back.value(entry.key()).toString() != entry.value().toString())
             return false;
     }
     *bytes = composed;

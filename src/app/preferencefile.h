@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPair>
+#include <QMap>
 #include <QString>
 #include <QVariant>
-#include <QVector>
 
 // Writing the program's small preference files (lang.ini, file.ini, opr.ini)
 // so that a write that cannot complete - a read-only folder, a full disk -
@@ -12,7 +11,7 @@
 namespace preferencefile {
 
 // Keys and values of an INI file, every key outside any group.
-using Entries = QVector<QPair<QString, QVariant>>;
+using Entries = QMap<QString, QVariant>;
 
 // The bytes of an INI file that holds exactly `entries`, in the format that
 // QSettings writes (which is also how the files are read back). They are

@@ -125,9 +125,9 @@ bool add_operator_class::check_fields()
     };
     for (const auto &[field, label] : fields) {
         if (!operator_text_round_trips(field->text(), operator_file_codec())) {
-            warning_class(this).show_message(warning_class::page_warning,
-                                             tr("opr.ini cannot keep the characters of the field:") + QStringLiteral("<br>")
-                                                 + label->text().toHtmlEscaped());
+            const QString text = tr("opr.ini cannot keep the characters of the field:") + QStringLiteral("<br>")
+                + label->text().toHtmlEscaped();
+            warning_class(this).show_message(warning_class::page_warning, text);
             focus_and_select(field);
             return false;
         }
