@@ -27,7 +27,8 @@ bool ini_bytes(const Entries &entries, QByteArray *bytes);
 // unchanged, reads the new content.
 bool replace_whole(const QString &path, const QByteArray &bytes);
 
-// ini_bytes() written with replace_whole().
+// ini_bytes() written with replace_whole(). The old file is not parsed: it is
+// replaced by one that holds exactly `entries`.
 bool write_ini(const QString &path, const Entries &entries);
 
 } // namespace preferencefile
