@@ -97,6 +97,7 @@ bool MainVEK::load_operators()
     QFile file{QString::fromLatin1(kOperatorFileName)};
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&file);
+        in.setCodec(operator_file_codec()); // the code page the dialog writes in
         while (!in.atEnd()) {
             operator_record record;
             if (parse_operator_line(in.readLine(), &record))

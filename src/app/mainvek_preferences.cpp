@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include "app/preferencefile.h"
 #include "files/inicheck.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
@@ -23,13 +24,6 @@ bool readable(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Text);
-}
-
-// Opening for writing creates the file or empties it; false when neither works.
-bool emptied(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 const char *const kFileKeys[] = {"fileNameSetting", "fileNameLog", "fileNameProg"};
@@ -51,13 +45,10 @@ void MainVEK::load_language()
 
 void MainVEK::save_language()
 {
-    const QString path = work_file("lang.ini");
-    if (!emptied(path))
-        return;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.clear();
-    ini.setValue(QStringLiteral("comboBox_language"), ui->comboBox_language->currentIndex());
-    ini.sync();
+    // Written whole or not at all: a switch that cannot be stored keeps the
+    // language remembered before, and nobody is told.
+    preferencefile::write_ini(work_file("lang.ini"),
+                              {{QStringLiteral("comboBox_language"), ui->comboBox_language->currentIndex()}});
 }
 
 void MainVEK::load_firmware_path()
@@ -82,14 +73,14 @@ void MainVEK::file_ini_paths(const QString &key, const QString &value)
     }
     if (value.isEmpty())
         return;
-    if (!emptied(path))
-        return;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.clear();
+    // The file is composed anew with exactly these keys and replaces the old
+    // one only when complete: a path that cannot be stored leaves the paths
+    // remembered before, silently.
+    preferencefile::Entries entries;
     for (int i = 0; i < paths.size(); ++i)
-        ini.setValue(QLatin1String(kFileKeys[i]), paths[i]);
-    ini.setValue(key, value);
-    ini.sync();
+        entries.insert(QLatin1String(kFileKeys[i]), paths[i]);
+    entries.insert(key, value);
+    preferencefile::write_ini(path, entries);
 }
 
 void MainVEK::show_settings_file_name()

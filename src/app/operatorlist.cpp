@@ -1,6 +1,10 @@
 #include "app/operatorlist.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
+
+#include "app/preferencefile.h"
 
 operator_record builtin_operator_record(const QString &name)
 {
@@ -88,4 +92,35 @@ bool operator_text_printable(const QString &text)
             return false;
     }
     return true;
+}
+
+QTextCodec *operator_file_codec()
+{
+    return QTextCodec::codecForLocale();
+}
+
+bool operator_text_round_trips(const QString &text, QTextCodec *codec)
+{
+    return codec && codec->toUnicode(codec->fromUnicode(text)) == text;
+}
+
+bool append_operator_line(const QString &path, const QString &line)
+{
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            return false;
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return false;
+    }
+    // A last line without its line end (a file edited by hand) would run into
+    // the new profile, and the reader would find the old line's labels only.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += "\r\n";
+    bytes += operator_file_codec()->fromUnicode(line + QLatin1String("\r\n"));
+    // The old lines and the new one go into a new file that takes the old
+    // one's place only when complete.
+    return preferencefile::replace_whole(path, bytes);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTextCodec;
+
 // One GPRS access profile of the operator list: the display name and the APN
 // credentials, in the order of an opr.ini line.
 struct operator_record
@@ -59,3 +61,18 @@ QString format_operator_line(const operator_record &record);
 // code page: true when every character becomes a printable ASCII byte (blank to
 // "~"). A character the code page lacks becomes "?" and so passes.
 bool operator_text_printable(const QString &text);
+
+// opr.ini is written and read in the system's 8-bit code page: the codec of
+// the locale.
+QTextCodec *operator_file_codec();
+
+// True when `text`, written to opr.ini through `codec` and read back, comes
+// back exactly as it is: no character that the code page lacks (turned into
+// "?") and no lone half of a surrogate pair.
+bool operator_text_round_trips(const QString &text, QTextCodec *codec);
+
+// Appends the opr.ini line of a profile (without its line end) to the file at
+// `path`, which is created when missing. All or nothing: a write that cannot
+// complete leaves the file's old lines as they were and adds no part of the
+// new one. False when the line was not stored.
+bool append_operator_line(const QString &path, const QString &line);

@@ -1,8 +1,8 @@
 #include "dialogs/add_operator_class.h"
 
-#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTextStream>
+#include <utility>
 
 #include "dialogs/warning_class.h"
 #include "forms/formfonts.h"
@@ -114,6 +114,24 @@ bool add_operator_class::check_fields()
         focus_and_select(ui->lineEdit_apn_add);
         return false;
     }
+
+    // opr.ini keeps its lines in the system's code page: a character it lacks
+    // would come back as "?", and the profile would no longer be the one typed.
+    const std::pair<QLineEdit *, QLabel *> fields[] = {
+        {ui->lineEdit_operator_add, ui->label_device_operator_add},
+        {ui->lineEdit_user_add, ui->label_device_user_add},
+        {ui->lineEdit_password_add, ui->label_device_password_add},
+        {ui->lineEdit_apn_add, ui->label_device_apn_add},
+    };
+    for (const auto &[field, label] : fields) {
+        if (!operator_text_round_trips(field->text(), operator_file_codec())) {
+            const QString text = tr("opr.ini cannot keep the characters of the field:") + QStringLiteral("<br>")
+                + label->text().toHtmlEscaped();
+            warning_class(this).show_message(warning_class::page_warning, text);
+            focus_and_select(field);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -126,27 +144,13 @@ void add_operator_class::on_pushButton_add_operator_add_clicked()
                                  ui->lineEdit_password_add->text(), ui->lineEdit_apn_add->text()};
     const QString line = format_operator_line(record);
 
-    // Opened without text translation: the line end is written as CR LF on
-    // every platform.
-    QFile file{QString::fromLatin1(kOperatorFileName)};
-    if (line.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // The line ends in CR LF on every platform. A line that cannot be stored
+    // whole leaves opr.ini as it was, and the dialog stays open as typed.
+    if (line.isEmpty() || !append_operator_line(QString::fromLatin1(kOperatorFileName), line)) {
         warning_class(this).show_message(warning_class::page_warning, tr("Error open file"));
         return;
     }
     operator_added = true;
-    {
-        QTextStream out(&file);
-        out << line << "\r\n";
-        out.flush();
-    }
-    const bool written = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!written) {
-        // Nothing usable reached the file; the dialog stays open as typed.
-        operator_added = false;
-        warning_class(this).show_message(warning_class::page_warning, tr("Error open file"));
-        return;
-    }
     warning_class(this).show_message(warning_class::page_status, tr("The operator added"));
     clear_fields();
     close();

@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QTextCodec>
 #include <QTimer>
 #include <QTranslator>
+
+#include <memory>
 
 #include "app/mainvek.h"
 #include "app/operatorlist.h"
@@ -16,6 +19,7 @@
 #include "support/modaldriver.h"
 #include "support/operatorhelpers.h"
 #include "support/testsupport.h"
+#include "support/writeobstacles.h"
 
 namespace {
 
@@ -54,6 +58,69 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Sets the locale's codec, the code page of opr.ini, while it lives.
+class LocaleCodec
+{
+public:
+    explicit LocaleCodec(const char *name)
+        : m_previous(QTextCodec::codecForLocale())
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+    }
+    ~LocaleCodec() { QTextCodec::setCodecForLocale(m_previous); }
+
+private:
+    QTextCodec *m_previous;
+};
+
+// What a run of the new-operator dialog showed.
+struct AddRun
+{
+    QList<ModalSnapshot> seen; // the dialog, then the message after "Add"
+    QStringList errors;
+    bool stillOpen = false;    // after "Add"
+    QString selected;          // the field that then had the focus and all of its text selected
+};
+
+// Opens the new-operator dialog from the SIM1 box, types `texts` into its four
+// fields (operator, user, password, APN) and presses "Add"; the message that
+// follows, a warning or a status, is closed. A dialog still open is then left
+// with "Close". With `sizeLimit`, writes past that many bytes fail while "Add" runs.
+AddRun addThroughTheDialog(MainVEK *window, const QStringList &texts, rlim_t sizeLimit = 0)
+{
+    AddRun run;
+    const char *names[] = {"lineEdit_operator_add", "lineEdit_user_add", "lineEdit_password_add", "lineEdit_apn_add"};
+    ModalDriver driver;
+    driver.then([&](QWidget *d) {
+        for (int i = 0; i < 4; ++i)
+            field(d, names[i])->setText(texts.value(i));
+        // Outside the driver's turn, so that the message is answered by it.
+        QTimer::singleShot(0, d, [&, d] {
+            {
+                std::unique_ptr<FileSizeLimit> limit(sizeLimit ? new FileSizeLimit(sizeLimit) : nullptr);
+                d->findChild<QPushButton *>("pushButton_add_operator_add")->click();
+            }
+            run.stillOpen = d->isVisible();
+            for (const char *name : names) {
+                QLineEdit *f = field(d, name);
+                if (d->focusWidget() == f && f->selectedText() == f->text())
+                    run.selected = f->objectName();
+            }
+            if (run.stillOpen)
+                d->findChild<QPushButton *>("pushButton_back_operator_add")->click();
+        });
+    });
+    driver.then([](QWidget *message) {
+        if (!ModalDriver::clickButton(message, "pushButton_warning_close")
+            && !ModalDriver::clickButton(message, "pushButton_ok_OK"))
+            ModalDriver::pressEscape(message);
+    });
+    window->form()->comboBox_operator_sim1->setCurrentIndex(window->add_operator->operator_count);
+    run.seen = driver.seen();
+    run.errors = driver.errors();
+    return run;
+}
+
 const char kThree[] = "operator:Alpha;user:ua;password:pa;apn:internet.a;\r\n"
                       "operator:Beta;user:ub;password:pb;apn:internet.b;\r\n"
                       "operator:Gamma;user:ug;password:pg;apn:internet.g;\r\n";
@@ -84,6 +151,15 @@ private slots:
     void badInputKeepsTheDialogOpen();
     void askAddOperator();
     void dialogRetranslates();
+
+    void roundTripCheck_data();
+    void roundTripCheck();
+    void refusesTextOprIniCannotKeep_data();
+    void refusesTextOprIniCannotKeep();
+    void keptTextReadsBackAsTyped_data();
+    void keptTextReadsBackAsTyped();
+    void addingIsAllOrNothing_data();
+    void addingIsAllOrNothing();
 
 private:
     TempWorkDir *dir = nullptr;
@@ -470,6 +546,140 @@ void TestOperators::dialogRetranslates()
     QCOMPARE(field(dialog, "lineEdit_apn_add")->text(), QString("kept"));
     dialog->retranslate_texts();
     QCOMPARE(dialog->windowTitle(), QString("New operator"));
+}
+
+void TestOperators::roundTripCheck_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    const QString lone = QString("ab") + QChar(0xD800) + "c";
+    QTest::newRow("1251, Russian") << QByteArray("Windows-1251") << QString::fromUtf8("Мегафон ё") << true;
+    QTest::newRow("1251, Kazakh") << QByteArray("Windows-1251") << QString::fromUtf8("Қазақ") << false;
+    QTest::newRow("1251, a literal ?") << QByteArray("Windows-1251") << QString("who?") << true;
+    QTest::newRow("UTF-8, Kazakh") << QByteArray("UTF-8") << QString::fromUtf8("Қазақ 漢") << true;
+    QTest::newRow("UTF-8, surrogate pair") << QByteArray("UTF-8") << QString::fromUtf8("op \U0001F4F6") << true;
+    QTest::newRow("UTF-8, lone surrogate") << QByteArray("UTF-8") << lone << false;
+    QTest::newRow("UTF-8, lone low surrogate") << QByteArray("UTF-8") << QString(QChar(0xDC01)) << false;
+}
+
+void TestOperators::roundTripCheck()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QCOMPARE(operator_text_round_trips(text, QTextCodec::codecForName(codec)), ok);
+}
+
+// A text that opr.ini would give back changed is refused with a message that
+// names the field; the field gets the focus, opr.ini stays as it was.
+void TestOperators::refusesTextOprIniCannotKeep_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("caption");
+    const QString lone(QChar(0xD83D));
+    QTest::newRow("1251, operator") << QByteArray("Windows-1251")
+                                    << QStringList{QString::fromUtf8("Қазақ"), "u", "p", "a"}
+                                    << "lineEdit_operator_add" << "Operator";
+    QTest::newRow("1251, user") << QByteArray("Windows-1251")
+                                << QStringList{"Op", QString::fromUtf8("userҚ"), "p", "a"} << "lineEdit_user_add"
+                                << "User";
+    QTest::newRow("UTF-8, operator") << QByteArray("UTF-8") << QStringList{"Op" + lone, "u", "p", "a"}
+                                     << "lineEdit_operator_add" << "Operator";
+    QTest::newRow("UTF-8, password") << QByteArray("UTF-8") << QStringList{"Op", "u", "p" + lone, "a"}
+                                     << "lineEdit_password_add" << "Password";
+    QTest::newRow("UTF-8, APN") << QByteArray("UTF-8") << QStringList{"Op", "u", "p", "apn" + lone}
+                                << "lineEdit_apn_add" << "APN";
+}
+
+void TestOperators::refusesTextOprIniCannotKeep()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QStringList, texts);
+    LocaleCodec locale(codec);
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+
+    const AddRun run = addThroughTheDialog(window, texts);
+    QCOMPARE(run.errors, QStringList());
+    QCOMPARE(run.seen.size(), 2);
+    QFETCH(QString, caption);
+    QCOMPARE(run.seen.at(1).text("label_warning"),
+             QString("opr.ini cannot keep the characters of the field:<br>") + caption);
+    QVERIFY(run.stillOpen);
+    QTEST(run.selected, "fieldName");
+    QCOMPARE(readFile(), QByteArray(kThree));
+    QCOMPARE(sim1()->currentIndex(), 0);
+}
+
+// What the code page holds is stored in it and comes back as typed.
+void TestOperators::keptTextReadsBackAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1251") << QByteArray("Windows-1251") << QString::fromUtf8("Мегафон");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString::fromUtf8("Қазақ \U0001F4F6");
+}
+
+void TestOperators::keptTextReadsBackAsTyped()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, name);
+    LocaleCodec locale(codec);
+    writeFile(kThree);
+    QVERIFY(window->reload_operator_list());
+
+    const AddRun run = addThroughTheDialog(window, {name, "u", "p", "a"});
+    QCOMPARE(run.errors, QStringList());
+    QCOMPARE(run.seen.size(), 2);
+    QCOMPARE(run.seen.at(1).text("label_ok"), QString("The operator added"));
+    const QString line = "operator:" + name + ";user:u;password:p;apn:a;\r\n";
+    QCOMPARE(readFile(), QByteArray(kThree) + QTextCodec::codecForName(codec)->fromUnicode(line));
+    QCOMPARE(sim1()->currentIndex(), 4);
+    QCOMPARE(sim1()->currentText(), name);
+}
+
+// Adding writes the old lines and the new one whole, or leaves the file as it
+// was: on a full disk nothing of the new line lands, the dialog stays open.
+// A last line without its line end does not swallow the new profile.
+void TestOperators::addingIsAllOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("sizeLimit"); // 0: none
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("names");
+
+    const QByteArray delta = "operator:Delta;user:ud;password:pd;apn:internet.d;\r\n";
+    const QStringList all{"Without operator", "Alpha", "Beta", "Gamma", "Delta", "Add new operator"};
+    const QStringList three{"Without operator", "Alpha", "Beta", "Gamma", "Add new operator"};
+    QTest::newRow("added") << QByteArray(kThree) << 0 << QByteArray(kThree) + delta << "label_ok" << all;
+    QTest::newRow("full disk") << QByteArray(kThree) << int(sizeof(kThree) + 8) << QByteArray(kThree)
+                               << "label_warning" << three;
+    QByteArray unended(kThree);
+    unended.chop(2);
+    QTest::newRow("last line without line end") << unended << 0 << QByteArray(kThree) + delta << "label_ok" << all;
+}
+
+void TestOperators::addingIsAllOrNothing()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, message);
+    writeFile(old);
+    QVERIFY(window->reload_operator_list());
+
+    const AddRun run = addThroughTheDialog(window, {"Delta", "ud", "pd", "internet.d"}, rlim_t(sizeLimit));
+    QCOMPARE(run.errors, QStringList());
+    QCOMPARE(run.seen.size(), 2);
+    QCOMPARE(run.seen.at(1).text(message), message == "label_ok" ? QString("The operator added")
+                                                                 : QString("Error open file"));
+    QCOMPARE(run.stillOpen, message != "label_ok");
+    QTEST(readFile(), "after");
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"opr.ini"});
+    QTEST(items(sim1()), "names");
 }
 
 VEK_TEST_MAIN(TestOperators)

@@ -1,12 +1,18 @@
 // Remembered preferences: lang.ini, file.ini and the shown settings-file name.
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 
+#include <memory>
+
 #include "app/mainvek.h"
+#include "app/preferencefile.h"
 #include "forms/ui_mainvek.h"
 #include "support/testsupport.h"
+#include "support/writeobstacles.h"
 
 namespace {
 
@@ -22,6 +28,13 @@ QByteArray read_text(const QString &name)
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QStringList folder_entries()
+{
+    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+enum Obstacle { read_only_folder, full_disk };
 
 } // namespace
 
@@ -151,6 +164,138 @@ private slots:
             QCOMPARE(ini.value("fileNameSetting").toString(), QStringLiteral("C:/cfg/a.vek"));
             QCOMPARE(ini.value("fileNameLog").toString(), QString());
         }
+    }
+
+    // A write that cannot complete leaves the old file whole, leaves nothing
+    // beside it, and the program's later reads see what the file holds, not
+    // the values it failed to store.
+    void failed_write_keeps_the_old_file_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("obstacle");
+        QTest::newRow("file.ini, read-only folder") << "file.ini" << int(read_only_folder);
+        QTest::newRow("file.ini, full disk") << "file.ini" << int(full_disk);
+        QTest::newRow("lang.ini, read-only folder") << "lang.ini" << int(read_only_folder);
+        QTest::newRow("lang.ini, full disk") << "lang.ini" << int(full_disk);
+    }
+
+    void failed_write_keeps_the_old_file()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, obstacle);
+        TempWorkDir folder; // holds nothing but the file
+        const QByteArray old = file == "file.ini"
+            ? QByteArray("[General]\nfileNameLog=/old/x.log\nfileNameProg=/old/fw.bin\nfileNameSetting=/old/a.vek\n")
+            : QByteArray("[General]\ncomboBox_language=0\n");
+        write_text(file, old);
+        MainVEK w;
+        // Longer than the size limit below: the new file.ini cannot be written
+        // whole, while the little scratch files of the write can.
+        const QString new_log = "/new/" + QString(3000, 'x') + ".log";
+        {
+            std::unique_ptr<ReadOnlyFolder> locked;
+            std::unique_ptr<FileSizeLimit> limited;
+            if (obstacle == read_only_folder) {
+                locked.reset(new ReadOnlyFolder(folder.path()));
+                if (!locked->ok())
+                    QSKIP("files can still be created in a read-only folder here");
+            } else {
+                limited.reset(new FileSizeLimit(file == "file.ini" ? 1024 : 16));
+                QVERIFY(limited->ok());
+            }
+            if (file == "file.ini") {
+                w.file_ini_paths("fileNameLog", new_log);
+            } else {
+                w.form()->comboBox_language->setCurrentIndex(1);
+                w.save_language();
+            }
+        }
+        QCOMPARE(read_text(file), old);
+        QCOMPARE(folder_entries(), QStringList{file});
+
+        if (file == "file.ini") {
+            w.file_name_prog.clear();
+            w.load_firmware_path();
+            QCOMPARE(w.file_name_prog, QString("/old/fw.bin"));
+            // The next store starts from the paths the file holds.
+            w.file_ini_paths("fileNameProg", "/new/fw.bin");
+            QSettings ini("file.ini", QSettings::IniFormat);
+            QCOMPARE(ini.value("fileNameLog").toString(), QString("/old/x.log"));
+            QCOMPARE(ini.value("fileNameProg").toString(), QString("/new/fw.bin"));
+        } else {
+            MainVEK next; // the next start
+            next.load_language();
+            QCOMPARE(next.form()->comboBox_language->currentIndex(), 0);
+            next.form()->comboBox_language->setCurrentIndex(1);
+            next.save_language();
+            MainVEK after;
+            after.load_language();
+            QCOMPARE(after.form()->comboBox_language->currentIndex(), 1);
+        }
+        QCOMPARE(folder_entries(), QStringList{file});
+    }
+
+    // The preference files keep the format that QSettings gives them, so that
+    // files of earlier versions read and vice versa.
+    void ini_bytes_as_qsettings_writes_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("path") << QVariant("C:/cfg/a.vek");
+        QTest::newRow("Cyrillic") << QVariant(QString::fromUtf8("/home/u/Настройки.vek"));
+        QTest::newRow("separators and quotes") << QVariant("a;b,c=d \"q\" \\x");
+        QTest::newRow("at sign, blanks") << QVariant(" @Variant(x) ");
+        QTest::newRow("empty") << QVariant(QString());
+        QTest::newRow("number") << QVariant(1);
+    }
+
+    void ini_bytes_as_qsettings_writes()
+    {
+        QFETCH(QVariant, value);
+        TempWorkDir folder;
+        {
+            QSettings direct("direct.ini", QSettings::IniFormat);
+            direct.setValue("fileNameSetting", value);
+            direct.setValue("fileNameLog", "/l.log");
+        }
+        QByteArray bytes;
+        QVERIFY(preferencefile::ini_bytes({{"fileNameSetting", value}, {"fileNameLog", "/l.log"}}, &bytes));
+        QCOMPARE(bytes, read_text("direct.ini"));
+    }
+
+    // A write cut short by a full disk is noticed: the old file stays, and
+    // no temporary file is left beside it.
+    void replace_whole_on_a_full_disk()
+    {
+        TempWorkDir folder;
+        write_text("opr.ini", "old line\r\n");
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.ok());
+            QVERIFY(!preferencefile::replace_whole("opr.ini", QByteArray(4096, 'n')));
+        }
+        QCOMPARE(read_text("opr.ini"), QByteArray("old line\r\n"));
+        QCOMPARE(folder_entries(), QStringList{"opr.ini"});
+        QVERIFY(preferencefile::replace_whole("opr.ini", "new"));
+        QCOMPARE(read_text("opr.ini"), QByteArray("new"));
+    }
+
+    // QSettings keeps serving its cached copy of a file while size and
+    // modification time stay the same; a rewrite of the same size within one
+    // tick of the file system's clock would be missed. Each rewrite therefore
+    // moves the time past the old file's (here set ahead of the clock).
+    void rewrite_moves_the_time_on()
+    {
+        write_text("lang.ini", "[General]\ncomboBox_language=0\n");
+        const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
+        {
+            QFile f("lang.ini");
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(ahead, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QSettings("lang.ini", QSettings::IniFormat).value("comboBox_language").toInt(), 0);
+        QVERIFY(preferencefile::write_ini(QFileInfo("lang.ini").absoluteFilePath(), {{"comboBox_language", 1}}));
+        QVERIFY(QFileInfo("lang.ini").lastModified() > ahead);
+        QCOMPARE(QSettings("lang.ini", QSettings::IniFormat).value("comboBox_language").toInt(), 1);
     }
 
     void shown_file_name_data()

@@ -1723,6 +1723,10 @@ Do you want to replace it?</source>
         <source>The operator added</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>opr.ini cannot keep the characters of the field:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>

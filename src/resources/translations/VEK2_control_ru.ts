@@ -1781,6 +1781,10 @@ Do you want to replace it?</source>
         <source>The operator added</source>
         <translation>Оператор добавлен</translation>
     </message>
+    <message>
+        <source>opr.ini cannot keep the characters of the field:</source>
+        <translation>Файл opr.ini не может сохранить символы поля:</translation>
+    </message>
 </context>
 <context>
     <name>com_port_connect_class</name>
