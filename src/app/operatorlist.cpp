@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
-#include "app/preferencefile.h"
+#include "files/settingsfile.h"
 
 operator_record builtin_operator_record(const QString &name)
 {
@@ -122,5 +122,5 @@ bool append_operator_line(const QString &path, const QString &line)
     bytes += operator_file_codec()->fromUnicode(line + QLatin1String("\r\n"));
     // The old lines and the new one go into a new file that takes the old
     // one's place only when complete.
-    return preferencefile::replace_whole(path, bytes);
+    return settingsfile::replace_file(path, bytes);
 }

@@ -21,7 +21,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryFile>
 #include <QTimeEdit>
 
 #include "app/appinfo.h"
@@ -395,59 +394,32 @@ void MainVEK::on_pushButton_open_other_clicked()
 
 bool MainVEK::write_settings_file()
 {
-    // The keys go into a draft beside the file, so that a save needs nothing
-    // but the file's own folder. Only a draft that reads back complete takes
-    // the file's place, whole, so that a failed save leaves the old file as it
-    // was. The container is never opened for writing on the file's own path:
-    // it keeps what it was given for a path in memory, after a failed write
-    // too, and a later open of that path would show values that are not on
-    // disk.
+    // The keys are composed in a draft beside the file, so that a save needs
+    // nothing but the file's own folder, and only a draft that reads back
+    // complete takes the file's place, whole: a failed save leaves the old file
+    // as it was. The container is never opened for writing on the file's own
+    // path: it keeps what it was given for a path in memory, after a failed
+    // write too, and a later open of that path would show values that are not
+    // on disk.
     progress_bar->start(8, tr("Saving the file"));
     const QString target = file_name_setting;
-    // A short name of its own: a long target name leaves it room.
-    QTemporaryFile draft(QFileInfo(target).absolutePath() + QStringLiteral("/vek-draft-XXXXXX"));
-    if (!draft.open())
-        return false;
-    draft.close();
-
-    QMap<QString, QString> written;
-    {
-        QSettings file(draft.fileName(), QSettings::IniFormat);
-        // The keys of an existing settings file that this save does not write
-        // keep their values (a credential under "Do not change" among them).
-        // Any other old content plays no part in the save.
-        if (settings_file_loadable(target, true)) {
-            const QSettings old(target, QSettings::IniFormat);
-            for (const QString &key : old.allKeys())
-                file.setValue(key, old.value(key));
-        }
-        write_settings_draft(file);
-        file.sync();
-        if (file.status() != QSettings::NoError)
-            return false;
-        for (const QString &key : file.allKeys())
-            written.insert(key, file.value(key).toString());
-    }
-
-    // The container reports success even when the end of the file was lost
-    // (a full disk, a file size limit), and it answers a new reader of the
-    // same path from its memory: the draft is read back under another name.
-    if (!draft.rename(draft.fileName() + QStringLiteral("-check")))
-        return false;
-    QFile check(draft.fileName());
-    if (!check.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = check.readAll();
-    check.close();
-    {
-        const QSettings copy(draft.fileName(), QSettings::IniFormat);
-        if (copy.status() != QSettings::NoError || copy.allKeys().size() != written.size())
-            return false;
-        for (auto it = written.constBegin(); it != written.constEnd(); ++it)
-            if (copy.value(it.key()).toString() != it.value())
-                return false;
-    }
-    return settingsfile::replace_file(target, bytes);
+    // The keys of an existing settings file that this save does not write
+    // keep their values (a credential under "Do not change" among them). Any
+    // other old content plays no part in the save.
+    const bool keep_old = settings_file_loadable(target, true);
+    QByteArray bytes;
+    const bool composed = settingsfile::ini_bytes(
+        QFileInfo(target).absolutePath(),
+        [&](QSettings &file) {
+            if (keep_old) {
+                const QSettings old(target, QSettings::IniFormat);
+                for (const QString &key : old.allKeys())
+                    file.setValue(key, old.value(key));
+            }
+            write_settings_draft(file);
+        },
+        &bytes);
+    return composed && settingsfile::replace_file(target, bytes);
 }
 
 void MainVEK::write_settings_draft(QSettings &file)

@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextCodec>
@@ -462,6 +466,11 @@ bool write_whole(QSaveFile &file, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
+    // Two writes within one tick of the file system's clock get the same
+    // time; with the same size QSettings would keep serving the old content.
+    const QFileInfo old(file.fileName());
+    if (old.exists() && file.fileTime(QFileDevice::FileModificationTime) <= old.lastModified())
+        file.setFileTime(old.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
     return true;
 }
 
@@ -469,6 +478,43 @@ bool replace_file(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     return write_whole(file, bytes) && file.commit();
+}
+
+bool ini_bytes(const QString &folder, const std::function<void(QSettings &)> &fill, QByteArray *bytes)
+{
+    // A short name of its own, used once: QSettings keeps what it was given
+    // for a path in memory, after a failed write too.
+    QTemporaryFile draft(folder + QStringLiteral("/vek-draft-XXXXXX"));
+    if (!draft.open())
+        return false;
+    draft.close();
+
+    QMap<QString, QString> written;
+    {
+        QSettings ini(draft.fileName(), QSettings::IniFormat);
+        fill(ini);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+        for (const QString &key : ini.allKeys())
+            written.insert(key, ini.value(key).toString());
+    }
+
+    if (!draft.rename(draft.fileName() + QStringLiteral("-check")))
+        return false;
+    QFile check(draft.fileName());
+    if (!check.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray composed = check.readAll();
+    check.close();
+    const QSettings copy(draft.fileName(), QSettings::IniFormat);
+    if (copy.status() != QSettings::NoError || copy.allKeys().size() != written.size())
+        return false;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        if (copy.value(it.key()).toString() != it.value())
+            return false;
+    *bytes = composed;
+    return true;
 }
 
 QStringList phone_number_fields()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The settings file (".vek"): the value encoding by widget class, the key
 // tables in the order in which a load applies them, and the small text helpers
 // of the save, the load and the phone book export. Everything here is data or a
@@ -14,6 +16,7 @@
 #include <QVector>
 
 class QSaveFile;
+class QSettings;
 class QWidget;
 
 namespace settingsfile {
@@ -119,13 +122,23 @@ QString folder_part(const QString &path);
 QString shown_file_name(const QString &path);
 
 // Opens `file` and writes `bytes` into it, every byte on the disk; false (and
-// the writing cancelled) when one is not. The caller commits the file.
+// the writing cancelled) when one is not. The caller commits the file. The new
+// file is dated after the one it replaces, so that a QSettings reader in this
+// process, which trusts its cached copy while size and time are unchanged,
+// reads the new content.
 bool write_whole(QSaveFile &file, const QByteArray &bytes);
 // Replaces the file at `path` with `bytes` whole: they go to a temporary file
 // that takes the file's place only when every byte was written (a write error
 // that shows only when the last bytes are flushed counts too). False when the
 // file could not be written; an existing file is then left as it was.
 bool replace_file(const QString &path, const QByteArray &bytes);
+// The bytes of an INI file as QSettings writes it, holding what `fill` sets.
+// They are composed in a draft in `folder` (the target's own folder, so that a
+// write needs nothing else) and read back in full under another name: QSettings
+// reports success although a full disk cut its file short, and it answers a new
+// reader of a path it wrote from memory. Nothing is left in the folder. False
+// when the bytes could not be made.
+bool ini_bytes(const QString &folder, const std::function<void(QSettings &)> &fill, QByteArray *bytes);
 
 // The phone book: the 14 number fields and name fields in slot order, and the
 // export text built from their texts.

@@ -10,6 +10,7 @@
 
 #include "app/mainvek.h"
 #include "app/preferencefile.h"
+#include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/testsupport.h"
 #include "support/writeobstacles.h"
@@ -258,7 +259,13 @@ private slots:
             direct.setValue("fileNameLog", "/l.log");
         }
         QByteArray bytes;
-        QVERIFY(preferencefile::ini_bytes({{"fileNameSetting", value}, {"fileNameLog", "/l.log"}}, &bytes));
+        QVERIFY(settingsfile::ini_bytes(QDir::currentPath(),
+                                        [&value](QSettings &ini) {
+                                            ini.setValue("fileNameSetting", value);
+                                            ini.setValue("fileNameLog", "/l.log");
+                                        },
+                                        &bytes));
+        QCOMPARE(folder_entries(), QStringList{"direct.ini"});
         QCOMPARE(bytes, read_text("direct.ini"));
     }
 
@@ -271,11 +278,11 @@ private slots:
         {
             FileSizeLimit limit(1024);
             QVERIFY(limit.ok());
-            QVERIFY(!preferencefile::replace_whole("opr.ini", QByteArray(4096, 'n')));
+            QVERIFY(!settingsfile::replace_file("opr.ini", QByteArray(4096, 'n')));
         }
         QCOMPARE(read_text("opr.ini"), QByteArray("old line\r\n"));
         QCOMPARE(folder_entries(), QStringList{"opr.ini"});
-        QVERIFY(preferencefile::replace_whole("opr.ini", "new"));
+        QVERIFY(settingsfile::replace_file("opr.ini", "new"));
         QCOMPARE(read_text("opr.ini"), QByteArray("new"));
     }
 
