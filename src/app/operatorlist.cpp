@@ -84,11 +84,11 @@ QString format_operator_line(const operator_record &record)
 
 bool operator_text_printable(const QString &text)
 {
-    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1251");
-    const QByteArray bytes = codec ? codec->fromUnicode(text) : text.toLatin1();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b >= 0x7F)
+    // Printable ASCII is the same in the code page; every other character
+    // either becomes a byte outside that range or, missing from the code
+    // page, a "?" that the device would take for the real value.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
             return false;
     }
     return true;

@@ -59,7 +59,8 @@ QString format_operator_line(const operator_record &record);
 
 // The APN credentials travel to the device as 8-bit text in the Windows-1251
 // code page: true when every character becomes a printable ASCII byte (blank to
-// "~"). A character the code page lacks becomes "?" and so passes.
+// "~"). A character the code page lacks would reach the device as "?", which is
+// not what was typed: it fails too.
 bool operator_text_printable(const QString &text);
 
 // opr.ini is written and read in the system's 8-bit code page: the codec of

@@ -256,7 +256,8 @@ void TestOperators::printableCheck_data()
     QTest::newRow("cyrillic") << QString::fromUtf8("userЖ") << false;
     QTest::newRow("tab") << "us\ter" << false;
     QTest::newRow("DEL") << QString("us") + QChar(0x7F) << false;
-    QTest::newRow("not in the code page") << QString::fromUtf8("user漢") << true;
+    QTest::newRow("not in the code page") << QString::fromUtf8("user漢") << false;
+    QTest::newRow("question mark") << "user?" << true;
 }
 
 void TestOperators::printableCheck()
@@ -571,27 +572,32 @@ void TestOperators::roundTripCheck()
     QCOMPARE(operator_text_round_trips(text, QTextCodec::codecForName(codec)), ok);
 }
 
-// A text that opr.ini would give back changed is refused with a message that
-// names the field; the field gets the focus, opr.ini stays as it was.
+// A name that opr.ini would give back changed is refused with a message that
+// names the field; credentials that are not printable ASCII (the device would
+// get "?" for a character its code page lacks) are refused without one, as any
+// credential the device cannot take. The field gets the focus, opr.ini stays
+// as it was.
 void TestOperators::refusesTextOprIniCannotKeep_data()
 {
     QTest::addColumn<QByteArray>("codec");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("fieldName");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("caption"); // of the message; empty: none
     const QString lone(QChar(0xD83D));
     QTest::newRow("1251, operator") << QByteArray("Windows-1251")
                                     << QStringList{QString::fromUtf8("Қазақ"), "u", "p", "a"}
                                     << "lineEdit_operator_add" << "Operator";
     QTest::newRow("1251, user") << QByteArray("Windows-1251")
                                 << QStringList{"Op", QString::fromUtf8("userҚ"), "p", "a"} << "lineEdit_user_add"
-                                << "User";
+                                << "";
+    QTest::newRow("UTF-8, user") << QByteArray("UTF-8") << QStringList{"Op", QString::fromUtf8("user漢"), "p", "a"}
+                                 << "lineEdit_user_add" << "";
     QTest::newRow("UTF-8, operator") << QByteArray("UTF-8") << QStringList{"Op" + lone, "u", "p", "a"}
                                      << "lineEdit_operator_add" << "Operator";
     QTest::newRow("UTF-8, password") << QByteArray("UTF-8") << QStringList{"Op", "u", "p" + lone, "a"}
-                                     << "lineEdit_password_add" << "Password";
+                                     << "lineEdit_password_add" << "";
     QTest::newRow("UTF-8, APN") << QByteArray("UTF-8") << QStringList{"Op", "u", "p", "apn" + lone}
-                                << "lineEdit_apn_add" << "APN";
+                                << "lineEdit_apn_add" << "";
 }
 
 void TestOperators::refusesTextOprIniCannotKeep()
@@ -604,10 +610,11 @@ void TestOperators::refusesTextOprIniCannotKeep()
 
     const AddRun run = addThroughTheDialog(window, texts);
     QCOMPARE(run.errors, QStringList());
-    QCOMPARE(run.seen.size(), 2);
     QFETCH(QString, caption);
-    QCOMPARE(run.seen.at(1).text("label_warning"),
-             QString("opr.ini cannot keep the characters of the field:<br>") + caption);
+    QCOMPARE(run.seen.size(), caption.isEmpty() ? 1 : 2);
+    if (!caption.isEmpty())
+        QCOMPARE(run.seen.at(1).text("label_warning"),
+                 QString("opr.ini cannot keep the characters of the field:<br>") + caption);
     QVERIFY(run.stillOpen);
     QTEST(run.selected, "fieldName");
     QCOMPARE(readFile(), QByteArray(kThree));
