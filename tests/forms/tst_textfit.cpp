@@ -1,7 +1,8 @@
 // Every caption of the window and of its dialogs fits its widget, in English
 // and in Russian: labels, buttons, side and row tabs, check boxes, radio
 // buttons and the items of closed combo boxes, measured with the font each
-// widget really has; and an open item list shows every item whole.
+// widget really has, and in each dialog as it shows when the program opens
+// it, under its look; and an open item list shows every item whole.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +14,24 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <iterator>
 
 #include "app/mainvek.h"
 #include "dialogs/add_operator_class.h"
+#include "dialogs/com_port_connect_class.h"
+#include "dialogs/gprs_pwd_class.h"
+#include "dialogs/password_enter_class.h"
+#include "dialogs/pin_enter_class.h"
+#include "dialogs/progress_bar_class.h"
+#include "dialogs/sim_in_class.h"
+#include "dialogs/test_class.h"
+#include "dialogs/warning_class.h"
 #include "forms/orientationbutton.h"
 #include "forms/ui_mainvek.h"
+#include "support/modaldriver.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -29,31 +43,28 @@ QString builtTranslations()
 
 // Captions whose English text already overflows the geometry the form gives
 // its widget (measured in the form's own fonts). Their Russian text must still
-// fit, except in the dialog that keeps its English texts in both languages.
+// fit.
 struct Exception
 {
     const char *name;
-    bool bothLanguages;
     const char *reason;
 };
 
 const Exception kExceptions[] = {
-    {"label_No", false, "\"No.\" in Arial 10 bold needs 23 pixels; the 21-pixel phone-group header leaves 19"},
-    {"label_No_3", false, "the same header on the phone-name page"},
-    {"label_ip_server2", false, "\"IP/address:\" needs one pixel more than the label has"},
-    {"label_ip_server3", false, "as for server 2"},
-    {"label_ip_server4", false, "as for server 2"},
-    {"checkBox_rtc_synchr", false, "\"Synchronization with PC\" needs 3 pixels more than the box has"},
-    {"checkBox_sms_setting_enabled", false, "\"Change setting by SMS is enabled\" needs 7 pixels more"},
-    {"label_enter_pas_ufn_brindoval", true,
-     "the GPRS-password prompt keeps its English texts; the unwrapped line is wider than its label"},
+    {"label_No", "\"No.\" in Arial 10 bold needs 23 pixels; the 21-pixel phone-group header leaves 19"},
+    {"label_No_3", "the same header on the phone-name page"},
+    {"label_ip_server2", "\"IP/address:\" needs one pixel more than the label has"},
+    {"label_ip_server3", "as for server 2"},
+    {"label_ip_server4", "as for server 2"},
+    {"checkBox_rtc_synchr", "\"Synchronization with PC\" needs 3 pixels more than the box has"},
+    {"checkBox_sms_setting_enabled", "\"Change setting by SMS is enabled\" needs 7 pixels more"},
 };
 
 bool isException(const QString &name, bool russian)
 {
     for (const Exception &e : kExceptions) {
         if (name == QLatin1String(e.name))
-            return !russian || e.bothLanguages;
+            return !russian;
     }
     return false;
 }
@@ -235,6 +246,169 @@ QList<Misfit> misfits(MainVEK &w)
     return found;
 }
 
+// Every caption of a shown dialog that does not fit, in the widget's own
+// font and, for a caption set in Arial, in its stand-in DejaVu Sans; and every
+// label that reaches into an input field beside it.
+QStringList dialogMisfits(QWidget *dialog, bool standIn)
+{
+    QStringList report;
+    const auto describe = [dialog](const Misfit &m) {
+        return QStringLiteral("%1 %2 \"%3\" needs %4x%5, has %6x%7 in %8")
+            .arg(dialog->objectName(), m.widget, QString(m.text).replace('\n', "\\n").remove('\r'))
+            .arg(m.needed.width())
+            .arg(m.needed.height())
+            .arg(m.available.width())
+            .arg(m.available.height())
+            .arg(m.font);
+    };
+    const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        // Only what this window shows: not another dialog's widgets, not a
+        // hidden page or button.
+        if (widget->window() != dialog || !widget->isVisibleTo(dialog))
+            continue;
+        QList<QFont> fonts{widget->font()};
+        if (standIn && widget->font().family() == QLatin1String("Arial")) {
+            QFont font = widget->font();
+            font.setFamily(QStringLiteral("DejaVu Sans"));
+            fonts << font;
+        }
+        for (const QFont &font : fonts) {
+            Misfit m;
+            if (!check(widget, &m, &font))
+                report << describe(m);
+        }
+        if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            QList<Misfit> found;
+            checkItems(box, &found);
+            for (const Misfit &m : found)
+                report << describe(m);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            // A label keeps clear of the fields beside it.
+            const QRect reach = label->geometry().adjusted(0, 0, 1, 0);
+            for (QObject *sibling : label->parentWidget()->children()) {
+                auto *field = qobject_cast<QWidget *>(sibling);
+                const bool isField = qobject_cast<QLineEdit *>(sibling) || qobject_cast<QComboBox *>(sibling)
+                    || qobject_cast<QTextEdit *>(sibling);
+                if (isField && field->isVisibleTo(dialog) && field->geometry().intersects(reach))
+                    report << QStringLiteral("%1 %2 touches %3")
+                                  .arg(dialog->objectName(), label->objectName(), field->objectName());
+            }
+        }
+    }
+    return report;
+}
+
+using Inspect = std::function<void(QWidget *dialog)>;
+
+// Answers the next modal dialog: inspects it, then closes it as the window's
+// close button does.
+void inspectAndClose(ModalDriver &driver, const Inspect &inspect)
+{
+    driver.then([inspect](QWidget *dialog) {
+        inspect(dialog);
+        dialog->close();
+    });
+}
+
+QString mainText(const char *source)
+{
+    return QCoreApplication::translate("MainVEK", source);
+}
+
+// How the program opens each of its dialogs, with the texts it hands them.
+// Each opening hands every window it shows to `inspect` and closes it again:
+// `windows` of them.
+struct Opening
+{
+    const char *name;
+    int windows;
+    void (*open)(MainVEK &w, ModalDriver &driver, const Inspect &inspect);
+};
+
+const Opening kOpenings[] = {
+    {"message", 4, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         // The longest texts of each page.
+         const struct {
+             int page;
+             QString text;
+         } messages[] = {
+             {warning_class::page_warning, mainText("Module error: COM-port1 no answer")},
+             {warning_class::page_warning,
+              mainText("Loading file for<br>") + QStringLiteral("VEK2-232") + mainText("<br>Check the settings!")},
+             {warning_class::page_status, mainText("Set the default settings")},
+             {warning_class::page_question, mainText("Want to add new operator?")},
+         };
+         for (const auto &m : messages) {
+             inspectAndClose(driver, inspect);
+             w.warning->show_message(m.page, m.text);
+         }
+     }},
+    {"progress", 7, [](MainVEK &w, ModalDriver &, const Inspect &inspect) {
+         const char *const captions[] = {"Read VEK-settings", "Download VEK-settings", "Record time",
+                                         "Record GPRS login", "Reading the file",      "Saving the file",
+                                         "Download the program"};
+         for (const char *caption : captions) {
+             w.progress_bar->start(10, mainText(caption));
+             inspect(w.progress_bar);
+             w.progress_bar->stop();
+         }
+     }},
+    {"service password", 2, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         // An entry that is not four characters long is refused in a message
+         // of the dialog's own.
+         driver.then([inspect](QWidget *dialog) {
+             inspect(dialog);
+             QTimer::singleShot(0, dialog, [dialog] {
+                 ModalDriver::clickButton(dialog, QStringLiteral("pushButton_ok_enter_password_sm"));
+                 dialog->close();
+             });
+         });
+         inspectAndClose(driver, inspect);
+         w.password_enter->prepare();
+         w.password_enter->exec();
+     }},
+    {"PIN", 1, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         inspectAndClose(driver, inspect);
+         w.pin_enter->ask_pin(QStringLiteral("1234"));
+     }},
+    {"monitoring password", 1, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         inspectAndClose(driver, inspect);
+         w.gprs_pwd->password = QStringLiteral("0839");
+         w.gprs_pwd->ask_password();
+     }},
+    {"SIM tray", 1, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         inspectAndClose(driver, inspect);
+         w.sim_in->show_sim(2, mainText("Without operator"), QStringLiteral("no apn"), QStringLiteral("no password"),
+                            QStringLiteral("no login"));
+     }},
+    {"new operator", 2, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         driver.then([inspect](QWidget *question) {
+             inspect(question);
+             ModalDriver::clickButton(question, QStringLiteral("pushButton_choice_OK"));
+         });
+         inspectAndClose(driver, inspect);
+         w.add_operator->asked_sim1 = true;
+         w.add_operator->ask_add_operator(QStringLiteral("no password"), QStringLiteral("no login"),
+                                          QStringLiteral("internet"));
+     }},
+    {"terminal port", 1, [](MainVEK &w, ModalDriver &driver, const Inspect &inspect) {
+         w.com_port_connect->clear_ports();
+         w.com_port_connect->insert_port(0, QStringLiteral("COM12"));
+         w.com_port_connect->insert_port(1, QStringLiteral("ttyUSB0"));
+         inspectAndClose(driver, inspect);
+         w.com_port_connect->choose(0);
+     }},
+    {"test report", 1, [](MainVEK &w, ModalDriver &, const Inspect &inspect) {
+         w.report_date_time();
+         w.copy_names_to_report();
+         w.test_report->make_report();
+         inspect(w.test_report);
+         w.test_report->close();
+     }},
+};
+
 // Whether two pictures of a list agree in the first `columns` columns of one row.
 bool sameColumns(const QImage &a, const QImage &b, const QRect &row, int columns)
 {
@@ -367,51 +541,50 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
     }
 
-    // The new-operator dialog's labels stand before their fields with no room
-    // to spare. Where a machine has neither Arial nor its metric twin, Arial
-    // is drawn in DejaVu Sans, which is wider: the captions must fit there too.
-    void operatorDialogCaptionsFit_data() { captionsFit_data(); }
-
-    void operatorDialogCaptionsFit()
+    // Every dialog as an engineer sees it: opened the way the program opens
+    // it, with the texts the program hands it, its look applied. Where a
+    // machine has neither Arial nor its metric twin, Arial is drawn in DejaVu
+    // Sans, which is wider: captions set in Arial must fit there too.
+    void dialogCaptionsFit_data()
     {
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < int(std::size(kOpenings)); ++i) {
+            QTest::addRow("%s, English", kOpenings[i].name) << i << 0;
+            QTest::addRow("%s, Russian", kOpenings[i].name) << i << 1;
+        }
+    }
+
+    void dialogCaptionsFit()
+    {
+        QFETCH(int, opening);
         QFETCH(int, language);
         MainVEK w;
         w.translations_dir = builtTranslations();
         emit w.form()->comboBox_language->activated(language);
-        add_operator_class *dialog = w.add_operator;
-        dialog->apply_styles();
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        const QStringList families = QFontDatabase().families();
+        const bool standIn = QFontDatabase().families().contains(QStringLiteral("DejaVu Sans"));
         QStringList report;
-        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
-        QCOMPARE(labels.size(), 4);
-        for (QLabel *label : labels) {
-            QList<QFont> fonts{label->font()};
-            if (families.contains(QStringLiteral("DejaVu Sans"))) {
-                QFont standIn = label->font();
-                standIn.setFamily(QStringLiteral("DejaVu Sans"));
-                fonts << standIn;
+        QStringList inspected;
+        const Inspect inspect = [&](QWidget *dialog) {
+            inspected << dialog->objectName();
+            if (!QTest::qWaitForWindowExposed(dialog)) {
+                report << dialog->objectName() + QStringLiteral(" was not shown");
+                return;
             }
-            for (const QFont &font : fonts) {
-                Misfit m;
-                if (!check(label, &m, &font))
-                    report << QStringLiteral("%1 \"%2\" needs %3, has %4 in %5")
-                                  .arg(m.widget, m.text)
-                                  .arg(m.needed.width())
-                                  .arg(m.available.width())
-                                  .arg(m.font);
-            }
-            // The label stays clear of its field.
-            for (QWidget *field : dialog->findChildren<QLineEdit *>()) {
-                if (field->geometry().intersects(label->geometry().adjusted(0, 0, 1, 0)))
-                    report << label->objectName() + QStringLiteral(" touches ") + field->objectName();
-            }
-        }
-        dialog->hide();
+            report << dialogMisfits(dialog, standIn);
+        };
+        ModalDriver driver;
+        kOpenings[opening].open(w, driver, inspect);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.pending() == 0, 30000);
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join('\n')));
+        QVERIFY2(inspected.size() == kOpenings[opening].windows, qPrintable(inspected.join(", ")));
+        // A message shown twice reports its dialog's misfits once.
+        report.removeDuplicates();
         if (!report.isEmpty())
-            QFAIL(qPrintable(report.join('\n')));
+            QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
     }
 
     // An item list opens wide enough to show every item whole.
