@@ -13,34 +13,12 @@
 #include "app/mainvek.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
+#include "support/labelroom.h"
 #include "support/modaldriver.h"
 #include "support/markingtranslator.h"
 #include "support/testsupport.h"
 
 namespace {
-
-// The rectangle a label lays its text out in, as QLabel computes it: inside
-// frame and margin, less the indent a framed label keeps on its aligned side.
-QRect textRoom(const QLabel *label)
-{
-    QRect room = label->contentsRect();
-    const int margin = label->margin();
-    room.adjust(margin, margin, -margin, -margin);
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth())
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-    if (indent > 0) {
-        if (label->alignment() & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (label->alignment() & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        if (label->alignment() & Qt::AlignTop)
-            room.setTop(room.top() + indent);
-        if (label->alignment() & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indent);
-    }
-    return room;
-}
 
 // What a label shows, line by line, laid out as the label lays it out.
 struct ShownLines
@@ -59,7 +37,7 @@ ShownLines shownLines(const QLabel *label)
         document.setHtml(label->text());
     else
         document.setPlainText(label->text());
-    document.setTextWidth(label->wordWrap() ? textRoom(label).width() : -1);
+    document.setTextWidth(label->wordWrap() ? label_text_room(label).width() : -1);
     ShownLines shown;
     shown.height = document.size().height(); // lays the text out
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -259,7 +237,7 @@ void TestWarning::fileNamesShowWhole()
     driver.then([&](QWidget *dialog) {
         const auto *text = dialog->findChild<QLabel *>("label_warning");
         shown = shownLines(text);
-        room = textRoom(text);
+        room = label_text_room(text);
         label = text->geometry();
         button = dialog->findChild<QPushButton *>("pushButton_warning_close")->geometry();
         stack = dialog->findChild<QStackedWidget *>("stackedWidget_warning")->geometry();

@@ -31,6 +31,7 @@
 #include "dialogs/warning_class.h"
 #include "forms/orientationbutton.h"
 #include "forms/ui_mainvek.h"
+#include "support/labelroom.h"
 #include "support/modaldriver.h"
 #include "support/testsupport.h"
 
@@ -89,30 +90,6 @@ struct Misfit
     QString font;
 };
 
-// The room a label gives its text: the contents inside frame and margin, less
-// the indent that a framed label keeps on its aligned side.
-QRect labelRoom(const QLabel *label)
-{
-    QRect room = label->contentsRect();
-    const int margin = label->margin();
-    room.adjust(margin, margin, -margin, -margin);
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth())
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-    if (indent > 0) {
-        const Qt::Alignment align = label->alignment();
-        if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        if (align & Qt::AlignTop)
-            room.setTop(room.top() + indent);
-        if (align & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indent);
-    }
-    return room;
-}
-
 // The text must fit the width of its room. Its height matters only when it
 // has more than one line: a single line is centred, and what overflows a low
 // widget is the empty band above and below the letters. Lines may use the
@@ -159,7 +136,7 @@ bool check(QWidget *widget, Misfit *misfit, const QFont *font = nullptr)
     int flags = Qt::TextShowMnemonic;
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         text = shownText(label->text(), label->textFormat());
-        room = labelRoom(label);
+        room = label_text_room(label);
         flags = int(label->alignment());
         if (label->wordWrap())
             flags |= Qt::TextWordWrap;
