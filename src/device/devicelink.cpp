@@ -206,7 +206,7 @@ qint64 DeviceLink::answer_floor(int from) const
 
 int DeviceLink::wait_for(const char *pattern, int from, int msec)
 {
-    Wait wait(this, msec);
+    Wait wait(this, scaled_answer(msec));
     ReceiveRing::Search search = ReceiveRing::start_search(pattern, answer_floor(from), true);
     int result = 1;
     for (;;) {
@@ -260,7 +260,7 @@ int DeviceLink::wait_either_from(const char *first, const char *second, qint64 s
     if (!which)
         which = &dummy;
     *which = 0;
-    Wait wait(this, msec);
+    Wait wait(this, scaled_answer(msec));
     ReceiveRing::Search first_search;
     ReceiveRing::Search second_search;
     bool started = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 #include "device/receivering.h"
 
 class QSerialPort;
@@ -105,6 +107,18 @@ public:
     void pause(int msec) { delay(scaled_pause(msec)); }
     bool pause_while_connected(int msec) { return wait_while_connected(scaled_pause(msec)); }
 
+    // The answer time-outs (every wait of the engine for the device's answer,
+    // and the self-test's readiness wait) last this percentage of their
+    // length: 100 in the program. Tests that check what the device answers,
+    // not how long the program waits for it, stretch them, so that a loaded
+    // machine that delivers the answer late does not turn it into "no answer".
+    void set_answer_percent(int percent) { m_answer_percent = qMax(0, percent); }
+    int answer_percent() const { return m_answer_percent; }
+    int scaled_answer(int msec) const
+    {
+        return int(qBound<qint64>(0, qint64(msec) * m_answer_percent / 100, std::numeric_limits<int>::max()));
+    }
+
     bool send_expect_ok(const char *command, bool *failed, int msec, int tries);
     // An on/off line of a query answer (the caller has sent the query and
     // passes the write index taken before it).
@@ -189,6 +203,7 @@ private:
     bool m_in_receiver = false;
     int m_operations = 0;
     int m_pause_percent = 100;
+    int m_answer_percent = 100;
     QVector<Wait *> m_waits;
     // Ring position at the newest write to the device.
     qint64 m_sent_position = 0;

@@ -182,6 +182,7 @@ bool MainVEK::wait_service_ready(int p, int start)
     int end = 0;
     // The readiness wait ends on the report, on an error text, on its
     // deadline, on a dropped link or on "Stop".
+    const qint64 deadline = link->scaled_answer(20000);
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -190,7 +191,7 @@ bool MainVEK::wait_service_ready(int p, int start)
         for (const char *bad : {"error", "unknown", "timeout"})
             if (find_in_ring(bad, &end, start, ring_write_index(), false) == 0)
                 return false;
-        const qint64 left = 20000 - clock.elapsed();
+        const qint64 left = deadline - clock.elapsed();
         if (left <= 0 || !wait_while_connected(int(qMin<qint64>(20, left))))
             return false;
     }

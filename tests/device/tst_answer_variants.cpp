@@ -241,6 +241,7 @@ private slots:
         install_clock_group(*device);
         device->set_login_answer(firstLine, okDelay);
         w.reset(new MainVEK(nullptr, lister.get()));
+        stretch_answer_timeouts(*w);
         ModalDriver driver;
         driver.setUnexpectedGraceMs(200);
         device->clear_log();

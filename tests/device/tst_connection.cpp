@@ -244,6 +244,7 @@ private slots:
 
     void faultyIdentificationLeavesUnlinked()
     {
+        RealAnswerTimeouts real(*w);
         QFETCH(int, fault);
         switch (fault) {
         case 0: device->set_silent(true); break;

@@ -9,6 +9,7 @@
 
 #include "device/devicelink.h"
 #include "support/fakeportlister.h"
+#include "support/answertimeouts.h"
 #include "support/linkeddevice.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
@@ -84,6 +85,7 @@ private slots:
 
     void silenceRunsIntoTimeout()
     {
+        RealAnswerTimeouts real(*link);
         device->set_silent(true);
         char buffer[51];
         std::strcpy(buffer, "untouched");
@@ -103,8 +105,60 @@ private slots:
         QVERIFY(!link->send_command("at$x=1\r") || !link->expect(300, "OK\r\n"));
     }
 
+    // The answer scale stretches every wait for the device's answer (and no
+    // pause): an answer later than the real time-out is found, and a silent
+    // device is given up only after the stretched time. A new engine waits
+    // the real lengths.
+    void answerScaleStretchesAnswerWaits_data()
+    {
+        QTest::addColumn<int>("wait");
+        QTest::newRow("query") << 0;
+        QTest::newRow("self-test answer") << 1;
+        QTest::newRow("confirmed command") << 2;
+    }
+
+    void answerScaleStretchesAnswerWaits()
+    {
+        QFETCH(int, wait);
+        QCOMPARE(DeviceLink().answer_percent(), 100);
+        link->set_expect_service_mode(true);
+        const auto answered = [&](int msec) {
+            device->clear_log();
+            const int from = link->ring_write_index();
+            if (wait == 2) {
+                bool failed = true;
+                return link->send_expect_ok("at\r\n", &failed, msec, 1) && !failed;
+            }
+            link->send_command("at\r\n");
+            if (wait == 0)
+                return link->wait_for("OK\r\n", from, msec) == 0;
+            int which = 0;
+            return link->wait_either_answer("OK\r", "ERROR\r", from, msec, &which) == 0 && which == 1;
+        };
+
+        // At its real length the wait gives up before the answer comes.
+        device->set_answer_delay(400);
+        link->set_answer_percent(100);
+        const qint64 before = link->ring().position();
+        QVERIFY(!answered(100));
+        QTRY_VERIFY_WITH_TIMEOUT(link->ring().position() >= before + 4, 30000); // the late answer goes by
+        link->drain_and_reset();
+        // Stretched, the same wait takes the answer.
+        link->set_answer_percent(10000);
+        QVERIFY(answered(100));
+        QCOMPARE(link->scaled_pause(100), 100);
+
+        // A silent device is given up after the stretched time.
+        device->set_silent(true);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!answered(20));
+        QVERIFY2(clock.elapsed() >= 1995, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void linkDropEndsWaitAtOnce()
     {
+        RealAnswerTimeouts real(*link);
         device->set_silent(true);
         QSignalSpy buttons(link.get(), &DeviceLink::linkButtonsChanged);
         QSignalSpy period(link.get(), &DeviceLink::scanPeriodRequested);
@@ -155,31 +209,43 @@ private slots:
     void nestedWaitsKeepTheirDeadlines()
     {
         device->set_silent(true);
-        // A long inner wait started by a timer inside an outer wait: the outer
-        // still ends as soon as control returns to it after its own deadline.
-        qint64 inner_end = 0;
         QElapsedTimer clock;
-        clock.start();
-        // (An outer wait that started its deadline anew would take 4 s more:
-        // the bound below leaves a wide margin on either side.)
-        QTimer::singleShot(50, this, [&] {
-            link->delay(4500);
-            inner_end = clock.elapsed();
-        });
-        link->send_command("at$rev soft?\r");
-        QVERIFY(!link->expect(4000, "OK\r\n"));
-        QVERIFY(inner_end >= 4540);
-        QVERIFY2(clock.elapsed() - inner_end < 2000, qPrintable(QString::number(clock.elapsed())));
+        {
+            RealAnswerTimeouts real(*link);
+            // A long inner wait started by a timer inside an outer wait: the
+            // outer still ends as soon as control returns to it after its own
+            // deadline. Counted in turns of the event loop, not in time: an
+            // outer wait that started its deadline anew would turn the loop
+            // for 4 s more, one that ends at once a turn or two, however
+            // loaded the machine.
+            qint64 inner_end = 0;
+            int turns_after_inner = -1;
+            QTimer turn;
+            connect(&turn, &QTimer::timeout, this, [&] { ++turns_after_inner; });
+            clock.start();
+            QTimer::singleShot(50, this, [&] {
+                link->delay(4500);
+                inner_end = clock.elapsed();
+                turns_after_inner = 0;
+                turn.start(0);
+            });
+            link->send_command("at$rev soft?\r");
+            QVERIFY(!link->expect(4000, "OK\r\n"));
+            turn.stop();
+            QVERIFY(inner_end >= 4540);
+            QVERIFY2(turns_after_inner >= 0 && turns_after_inner < 50, qPrintable(QString::number(turns_after_inner)));
 
-        // A short inner wait neither stops nor replaces the outer deadline.
-        bool inner_found = true;
-        clock.restart();
-        QTimer::singleShot(50, this, [&] { inner_found = link->expect(100, "never\r\n"); });
-        link->send_command("at$rev soft?\r");
-        QVERIFY(!link->expect(300, "OK\r\n"));
-        QVERIFY(!inner_found);
-        // Its own deadline ended it: not before, and not never.
-        QVERIFY2(clock.elapsed() >= 295 && clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+            // A short inner wait neither stops nor replaces the outer deadline.
+            bool inner_found = true;
+            clock.restart();
+            QTimer::singleShot(50, this, [&] { inner_found = link->expect(100, "never\r\n"); });
+            link->send_command("at$rev soft?\r");
+            QVERIFY(!link->expect(300, "OK\r\n"));
+            QVERIFY(!inner_found);
+            // Its own deadline ended it: not before, and not never.
+            QVERIFY2(clock.elapsed() >= 295 && clock.elapsed() < 30000,
+                     qPrintable(QString::number(clock.elapsed())));
+        }
 
         // ... and an answer that comes after the inner wait is still found.
         device->set_silent(false);
@@ -215,6 +281,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, selfTest);
         QFETCH(bool, drops);
+        RealAnswerTimeouts real(*link);
         link->set_expect_service_mode(selfTest);
         QSignalSpy buttons(link.get(), &DeviceLink::linkButtonsChanged);
         device->set_silent(true);
@@ -258,12 +325,15 @@ private slots:
         if (safe)
             return;
         device->send_raw("noise");
-        link->delay(50);
+        QTRY_VERIFY_WITH_TIMEOUT(link->ring().position() >= 5, 30000);
         const int start = link->answer_start();
         QVERIFY(!link->send_command(command));
         QCOMPARE(link->answer_start(), start);
-        link->delay(100);
-        QVERIFY(device->commands().isEmpty()); // not a byte was written
+        // Not a byte was written: the next command reaches the device as the
+        // first, with nothing in front of it.
+        QVERIFY(link->send_command("at\r"));
+        QTRY_VERIFY_WITH_TIMEOUT(!device->commands().isEmpty(), 30000);
+        QCOMPARE(device->commands(), QList<QByteArray>{"at"});
         // The step fails even when the device would confirm something.
         bool failed = false;
         QVERIFY(!link->send_expect_ok(command.constData(), &failed, 200, 1) || command.contains('\0'));
@@ -339,15 +409,15 @@ private slots:
     void drainDiscardsPending()
     {
         device->send_raw("stale bytes\r\n");
-        link->delay(50);
-        QVERIFY(link->ring_write_index() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(link->ring().position() >= 13, 30000);
         link->drain_and_reset();
         QCOMPARE(link->ring_write_index(), 0);
         QCOMPARE(link->answer_start(), 0);
         // A second drain a second later is not cut short by the first one's deadline.
         link->delay(1100);
+        const qint64 drained = link->ring().position();
         device->send_raw("more\r\n");
-        link->delay(50);
+        QTRY_VERIFY_WITH_TIMEOUT(link->ring().position() >= drained + 6, 30000);
         link->drain_and_reset();
         QCOMPARE(link->ring_write_index(), 0);
         QCOMPARE(ask("at$imei?\r"), QByteArray("351234567890123\r\nOK\r\n"));

@@ -181,9 +181,9 @@ private slots:
     void bytesBeforeTheCommandDoNotCount()
     {
         const int w = link->ring_write_index();
+        const qint64 before = link->ring().position();
         device->send_raw("OK\r\n");
-        link->delay(50);
-        QVERIFY(link->ring_write_index() != w);
+        QTRY_VERIFY_WITH_TIMEOUT(link->ring().position() >= before + 4, 30000);
         device->set_silent(true);
         char buffer[101];
         std::strcpy(buffer, "untouched");

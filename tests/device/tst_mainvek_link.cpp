@@ -183,7 +183,7 @@ private slots:
         lister->calls = 0;
         w->com_scan_timer->start(30);
         // However slowly a loaded machine runs the timer, the ticks come inside the pauses.
-        for (int i = 0; i < 100 && seen.size() < 3; ++i)
+        for (int i = 0; i < 300 && seen.size() < 3; ++i)
             w->delay(100);
         w->com_scan_timer->stop();
         QVERIFY(seen.size() >= 3);

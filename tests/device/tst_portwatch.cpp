@@ -43,8 +43,8 @@ private slots:
     {
         QTemporaryDir dev;
         QVERIFY(dev.isValid());
-        const int settle = 300;
-        CountingLister lister(dev.path(), settle);
+        // Settling far longer than the calls below take, however loaded the machine.
+        CountingLister lister(dev.path(), 600000);
         QVERIFY(lister.watching());
 
         // Quiet folder: asked once, then answered from what was listed.
@@ -64,8 +64,20 @@ private slots:
         lister.present[0].enum_name = QStringLiteral("USB");
         QCOMPARE(lister.ports().value(0).enum_name, QStringLiteral("USB"));
         QCOMPARE(lister.asked, 3);
+    }
 
-        // Settled: quiet again.
+    void quietAgainOnceSettled()
+    {
+        QTemporaryDir dev;
+        QVERIFY(dev.isValid());
+        const int settle = 300;
+        CountingLister lister(dev.path(), settle);
+        QVERIFY(lister.ports().isEmpty());
+        lister.present = {PortRecord{QStringLiteral("ttyUSB0"), QStringLiteral("USB"), dev.path() + "/ttyUSB0"}};
+        QVERIFY(touch(dev.path() + "/ttyUSB0"));
+        QVERIFY(lister.is_present(QStringLiteral("ttyUSB0")));
+
+        // Settled (at least the settling time has passed): quiet again.
         QThread::msleep(settle + 50);
         lister.ports();
         const int settled = lister.asked;

@@ -239,6 +239,7 @@ private slots:
 
     void rtcButtonFailures()
     {
+        RealAnswerTimeouts real(*w);
         device->set_refuse(true);
         {
             WarningCloser closer;
@@ -268,6 +269,7 @@ private slots:
         ui->checkBox_rtc_synchr->setChecked(true);
         const QDateTime before = QDateTime::currentDateTime();
         QVERIFY(w->write_step_rtc());
+        const QDateTime after = QDateTime::currentDateTime();
         const QList<QByteArray> commands = device->commands();
         QCOMPARE(commands.size(), 2);
         QVERIFY2(QRegularExpression("^at\\$rtc=\\d\\d:\\d\\d:\\d\\d$").match(QString::fromLatin1(commands.at(0))).hasMatch(),
@@ -278,7 +280,8 @@ private slots:
                  commands.at(1).constData());
         const QDateTime written(QDate::fromString(QString::fromLatin1(device->settings.value("rtc data")), "yyyy/MM/dd"),
                                 QTime::fromString(QString::fromLatin1(device->settings.value("rtc")), "HH:mm:ss"));
-        QVERIFY(qAbs(written.secsTo(before)) <= 2);
+        // The PC's time while the step ran, in whole seconds.
+        QVERIFY2(written.secsTo(before) <= 1 && written.secsTo(after) >= 0, qPrintable(written.toString(Qt::ISODate)));
         verify_shown(QTime(written.time().hour(), written.time().minute()), written.date());
         QVERIFY(w->clock_timer->isActive());
 

@@ -14,6 +14,7 @@
 
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/simgroup_com_gpio.h"
 #include "support/simulatedvek.h"
@@ -102,6 +103,7 @@ private slots:
         device->set_answer_delay(1);
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         w.reset(new MainVEK(nullptr, lister.get()));
+        stretch_answer_timeouts(*w);
         ui = w->form();
         w->fill_device_models();
         set_model(QStringLiteral("VEK2-232"));
@@ -272,6 +274,7 @@ private slots:
 
     void comReadSilenceFailsWithinItsTimeOut()
     {
+        RealAnswerTimeouts real(*w);
         device->set_silent(true);
         QElapsedTimer clock;
         clock.start();
@@ -552,6 +555,7 @@ private slots:
 
     void gpioWriteFailures()
     {
+        RealAnswerTimeouts real(*w);
         // A line command not confirmed in 3 s ends the step; the rest is not sent.
         gpio_form(true, true);
         device->handler = [](const QByteArray &c) { return c.startsWith("at$gpio2=") ? QByteArray("") : QByteArray(); };
@@ -841,6 +845,7 @@ private slots:
 
     void readSilenceFailsWithinOneSecond()
     {
+        RealAnswerTimeouts real(*w);
         device->set_silent(true);
         QElapsedTimer clock;
         clock.start();

@@ -22,6 +22,7 @@
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/modaldriver.h"
 #include "support/simgroup_clock.h"
@@ -251,6 +252,7 @@ private slots:
         install_clock_group(*device);
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         w.reset(new MainVEK(nullptr, lister.get()));
+        stretch_answer_timeouts(*w);
         ui = w->form();
         w->port_name = QStringLiteral("COM7");
         QVERIFY(w->open_device_port(w->port_name));

@@ -13,6 +13,7 @@
 
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/simgroup_gprs_wait.h"
 #include "support/simulatedvek.h"
@@ -167,6 +168,7 @@ private slots:
         install_gprs_wait_group(*device);
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         w.reset(new MainVEK(nullptr, lister.get()));
+        stretch_answer_timeouts(*w);
         ui = w->form();
         // Linked as the scan links: the presence check looks for this name.
         w->port_name = QStringLiteral("COM7");
@@ -937,6 +939,7 @@ private slots:
 
     void silentOrRefusingDevice()
     {
+        RealAnswerTimeouts real(*w);
         gprs_form();
         device->set_silent(true);
         QElapsedTimer clock;

@@ -624,6 +624,7 @@ private slots:
 
     void silentMonitoringByWorkMode()
     {
+        RealAnswerTimeouts real(*w);
         device->handler = [](const QByteArray &c) {
             return c == "at$ufn monitoring?" ? QByteArray("") : QByteArray(); // no answer at all
         };
@@ -683,6 +684,7 @@ private slots:
 
     void silentOrRefusingDevice()
     {
+        RealAnswerTimeouts real(*w);
         client_form();
         device->set_silent(true);
         QElapsedTimer clock;

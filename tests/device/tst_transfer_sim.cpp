@@ -503,6 +503,7 @@ private slots:
 
     void silentOrRefusingDevice()
     {
+        RealAnswerTimeouts real(*w);
         sim_form();
         device->set_silent(true);
         QElapsedTimer clock;

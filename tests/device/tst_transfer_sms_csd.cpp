@@ -713,6 +713,7 @@ private slots:
 
     void silentDevice()
     {
+        RealAnswerTimeouts real(*w);
         device->set_silent(true);
         QElapsedTimer clock;
 
@@ -738,6 +739,7 @@ private slots:
 
     void refusingDevice()
     {
+        RealAnswerTimeouts real(*w);
         device->set_refuse(true);
         sms_form();
         QCOMPARE(run([&] { return w->write_step_sms(); }, false), Commands{"at$sms password=ab12"});

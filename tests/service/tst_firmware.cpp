@@ -16,6 +16,7 @@
 #include "dialogs/progress_bar_class.h"
 #include "forms/ui_mainvek.h"
 #include "service/firmwareframes.h"
+#include "support/answertimeouts.h"
 #include "support/firmwarebench.h"
 #include "support/simgroup_bootloader.h"
 #include "support/simgroup_clock.h"
@@ -343,6 +344,7 @@ private slots:
 
     void pageNotAcknowledged()
     {
+        RealAnswerTimeouts real(*w);
         QFETCH(bool, silent);
         loader->in_loader = true;
         (silent ? loader->silent_page : loader->bad_page) = 0;

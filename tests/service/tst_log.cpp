@@ -16,6 +16,7 @@
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/logbench.h"
 #include "support/simulatedvek.h"
@@ -193,6 +194,7 @@ private slots:
         QVERIFY(device.isValid());
         device.plug_into(&lister);
         MainVEK window(nullptr, &lister);
+        stretch_answer_timeouts(window);
         window.file_dialog = fake_dialog;
         Ui_MainVEK *ui = window.form();
         window.port_name = QStringLiteral("COM7");
@@ -211,8 +213,9 @@ private slots:
 
         window.send_command("at$imei?\r");
         QVERIFY(window.expect(1000, "OK\r\n"));
+        // The restart banner, which drops the link once it has arrived.
         device.send_raw("SERVICE MODE:\r\n");
-        window.delay(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.connected(), 30000);
 
         QCOMPARE(contents(path), header);
         QVERIFY(ui->textEdit_usb_in->toPlainText().isEmpty());

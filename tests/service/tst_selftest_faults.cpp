@@ -157,7 +157,8 @@ private slots:
         w->set_expect_service_mode(true);
         send_module_startup(*device, module, 1);
         int from = 0;
-        QTRY_VERIFY(w->find_in_ring("Work SIM = SIM1\r\n", &from, 0, w->ring_write_index(), true) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->find_in_ring("Work SIM = SIM1\r\n", &from, 0, w->ring_write_index(), true) == 0,
+                                 30000);
 
         // Once every report has been warned of, and a little later, the
         // device's power comes good, or the wait is ended another way.
@@ -179,8 +180,9 @@ private slots:
             });
         });
         watch.start(20);
-        // A wait that does not end by itself is ended here, so that the test fails instead of hanging.
-        QTimer::singleShot(8000, w.get(), [this] { w->disconnect_device(); });
+        // A wait that does not end by itself is ended here, so that the test
+        // fails instead of hanging (long after a loaded machine got this far).
+        QTimer::singleShot(60000, w.get(), [this] { w->disconnect_device(); });
 
         int end = -1;
         QCOMPARE(w->wait_power_banner(from, &end), result);

@@ -15,6 +15,7 @@
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
 #include "service/testrecords.h"
+#include "support/answertimeouts.h"
 #include "support/modaldriver.h"
 #include "support/selftestbench.h"
 #include "support/simgroup_module.h"
@@ -115,6 +116,7 @@ private slots:
     // first send (30 s), no further sends, and the connection check fails.
     void silentModuleFailsTheStep()
     {
+        RealAnswerTimeouts real(*w);
         device->set_silent(true);
         ModalDriver driver;
         driver.click(QStringLiteral("pushButton_warning_close")).click(QStringLiteral("pushButton_warning_close"));

@@ -54,6 +54,13 @@ class TestTerminal : public QObject
         QVERIFY(w->com_port->isOpen());
     }
 
+    // Waits until the terminal's port holds at least `count` bytes that the
+    // device sent.
+    void arrived(qint64 count)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(w->com_port->bytesAvailable() >= count, 30000);
+    }
+
 private slots:
     void init()
     {
@@ -182,6 +189,7 @@ private slots:
         QTextEdit *view = ui()->textEdit_COM_port;
 
         device->send_raw(QByteArray("hello \xC0\xE1\r\n"));
+        arrived(10);
         char buffer[50];
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), true), 10);
         QCOMPARE(QByteArray(buffer), QByteArray("hello \xC0\xE1\r\n"));
@@ -191,6 +199,7 @@ private slots:
         // Without echo nothing is shown; a small buffer takes capacity - 1
         // bytes and leaves the rest waiting.
         device->send_raw("0123456789");
+        arrived(10);
         QCOMPARE(w->test_port_read(buffer, 5, false), 4);
         QCOMPARE(QByteArray(buffer), QByteArray("0123"));
         QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), false), 6);
@@ -199,7 +208,7 @@ private slots:
 
         // Written bytes reach the device and are echoed up to a zero byte.
         QVERIFY(w->test_port_write("at\r\n\0junk", 9));
-        w->delay(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->commands().isEmpty(), 30000);
         QCOMPARE(device->commands(), QList<QByteArray>{"at"});
         QVERIFY(view->toPlainText().endsWith(QStringLiteral("\nat\n")));
 
@@ -234,20 +243,16 @@ private slots:
         QCOMPARE(buffer[0], '\0');
         QVERIFY(ui()->textEdit_COM_port->toPlainText().isEmpty());
         // The late byte must not reach the reads below.
-        QTRY_VERIFY(late_sent);
-        int late = -1;
-        for (int i = 0; i < 250 && late == -1; ++i) {
-            QTest::qWait(20);
-            late = w->test_port_read(buffer, int(sizeof buffer), false);
-        }
-        QCOMPARE(late, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(late_sent, 30000);
+        arrived(1);
+        QCOMPARE(w->test_port_read(buffer, int(sizeof buffer), false), 1);
         QCOMPARE(buffer[0], 'x');
 
         // A gap in the input ends the read with what came before it.
         QTimer trickle;
         connect(&trickle, &QTimer::timeout, this, [&] { device->send_raw("x"); });
         device->send_raw("abc");
-        w->delay(20);
+        arrived(3);
         // (Slow enough that no byte comes within one pass, however loaded the machine.)
         // Only "abc": a read that waited on would also take the trickle's bytes.
         trickle.start(500);
@@ -268,7 +273,7 @@ private slots:
         QTimer stream;
         connect(&stream, &QTimer::timeout, this, [&] { device->send_raw("stream "); });
         stream.start(0);
-        w->delay(20);
+        arrived(1);
         std::vector<char> buffer(1 << 22);
         QElapsedTimer clock;
         clock.start();
@@ -284,9 +289,12 @@ private slots:
     void probeOfAClosedPortSendsNothing()
     {
         QVERIFY(!w->probe_module());
-        w->delay(30);
-        QVERIFY(device->commands().isEmpty());
         QVERIFY(ui()->textEdit_COM_port->toPlainText().isEmpty());
+        // Nothing went out: a command written now is the first the device gets.
+        openCom3();
+        QVERIFY(w->test_port_write("at\r", 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!device->commands().isEmpty(), 30000);
+        QCOMPARE(device->commands(), QList<QByteArray>{"at"});
     }
 
     void probeModule_data()
@@ -321,7 +329,7 @@ private slots:
             device->answers.insert("ati", atiAnswer);
         openCom3();
         device->send_raw("stale bytes\r\n");
-        w->delay(30);
+        arrived(13);
 
         QCOMPARE(w->probe_module(), passes);
         const QList<QByteArray> sent = device->commands();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "forms/ui_mainvek.h"
+#include "support/answertimeouts.h"
 #include "support/simgroup_clock.h"
 
 void FirmwareBench::set_up(QString (*file_dialog)(bool, const QString &, const QString &))
@@ -21,6 +22,7 @@ void FirmwareBench::set_up(QString (*file_dialog)(bool, const QString &, const Q
     device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
     w.reset(new MainVEK(nullptr, lister.get()));
     w->file_dialog = file_dialog;
+    stretch_answer_timeouts(*w);
     // As the connect leaves it: the port-scan tick checks that this port stays listed.
     w->form()->comboBox_com_main->addItem(QStringLiteral("COM7"));
     w->port_name = QStringLiteral("COM7");

@@ -18,7 +18,8 @@ struct FirmwareBench
     std::unique_ptr<MainVEK> w;
 
     // No file.ini; the device listed as the USB port "COM7" and linked, the
-    // window's file dialog replaced by `file_dialog`.
+    // window's file dialog replaced by `file_dialog`, its answer time-outs
+    // stretched (answertimeouts.h).
     void set_up(QString (*file_dialog)(bool saving, const QString &start_path, const QString &filter));
     void tear_down();
 };

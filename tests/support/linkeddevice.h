@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "device/devicelink.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/simulatedvek.h"
 
 // The link engine linked to a simulated device that `lister` shows as the USB
-// port "COM7". A test class derives from it, calls set_up() in init() and
+// port "COM7", its answer time-outs stretched (answertimeouts.h). A test class derives from it, calls set_up() in init() and
 // tear_down() in cleanup(), and uses `lister`, `device` and `link`.
 struct LinkToDevice
 {
@@ -28,6 +29,7 @@ struct LinkToDevice
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         link.reset(new DeviceLink);
         link->set_port_lister(lister.get());
+        stretch_answer_timeouts(*link);
         QVERIFY(link->open_device_port(QStringLiteral("COM7")));
     }
 

@@ -1,5 +1,6 @@
 #include "support/linkedwindow.h"
 
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/simgroup_clock.h"
 
@@ -7,6 +8,7 @@ std::unique_ptr<MainVEK> linked_window(FakePortLister &lister, SimulatedVek &dev
 {
     device.plug_into(&lister, QStringLiteral("COM7"), QStringLiteral("USB"));
     std::unique_ptr<MainVEK> window(new MainVEK(nullptr, &lister));
+    stretch_answer_timeouts(*window);
     window->port_name = QStringLiteral("COM7");
     if (!window->open_device_port(window->port_name) || !window->connected())
         return nullptr;

@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "app/mainvek.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/simulatedvek.h"
 
 // A main window linked to `device` as the port scan links it: the device is
 // listed as the USB port "COM7", and `port_name` names it, because the
-// port-scan tick drops a link whose port is no longer listed. Null when the
-// port could not be opened.
+// port-scan tick drops a link whose port is no longer listed. Its answer
+// time-outs are stretched (answertimeouts.h). Null when the port could not be
+// opened.
 std::unique_ptr<MainVEK> linked_window(FakePortLister &lister, SimulatedVek &device);
 
 // Runs a device step and returns the commands the device received meanwhile;
@@ -33,6 +35,7 @@ void set_clocked_device(SimulatedVek &device);
 
 // A main window beside a simulated device that `lister` shows as the USB port
 // "COM7"; not linked yet: the port-scan tick or open_device_port() links it.
+// Its answer time-outs are stretched (answertimeouts.h).
 // A test class derives from it, calls set_up() in init() and tear_down() in
 // cleanup(), and uses `lister`, `device` and `w`.
 template <class Lister = FakePortLister>
@@ -55,6 +58,7 @@ struct WindowBesideDevice
         prepare(*device);
         device->plug_into(lister.get(), QStringLiteral("COM7"), QStringLiteral("USB"));
         w.reset(new MainVEK(nullptr, lister.get()));
+        stretch_answer_timeouts(*w);
         return true;
     }
     bool set_up()

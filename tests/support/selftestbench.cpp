@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "support/answertimeouts.h"
+
 namespace {
 
 // The settings that the simulated device holds, as the widgets that its read
@@ -86,6 +88,7 @@ void SelfTestBench::open_window()
     module = install_module_group(*device);
     w.reset(new MainVEK(nullptr, lister.get()));
     w->test_pause_percent = 1;
+    stretch_answer_timeouts(*w);
 }
 
 void SelfTestBench::link()

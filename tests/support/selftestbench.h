@@ -39,7 +39,8 @@ struct SelfTestBench
     // The device listed as the USB port "COM7".
     void plug_in();
     // The module group on the device, and the window with the self-test's
-    // pauses scaled down to 1 %.
+    // pauses scaled down to 1 % and its answer time-outs stretched
+    // (answertimeouts.h).
     void open_window();
     // The window linked to the device on "COM7".
     void link();
