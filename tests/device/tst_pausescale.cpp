@@ -6,6 +6,7 @@
 
 #include "app/mainvek.h"
 #include "device/devicelink.h"
+#include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
 #include "support/linkedwindow.h"
 #include "support/simulatedvek.h"
@@ -62,7 +63,9 @@ private slots:
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         link->set_expect_service_mode(false);
 
-        // An answer time-out keeps its length.
+        // An answer time-out keeps its length (the real one, not the
+        // stretched length of the value tests).
+        RealAnswerTimeouts real(*w);
         device.set_silent(true);
         clock.restart();
         link->send_command("at$rev soft?\r");
