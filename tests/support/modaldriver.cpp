@@ -101,15 +101,20 @@ bool ModalDriver::eventFilter(QObject *watched, QEvent *event)
 void ModalDriver::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible() || dialog == m_handled)
+    if (!dialog || !dialog->isVisible() || dialog == m_handled) {
+        m_unexpected = nullptr;
         return;
+    }
     if (m_actions.isEmpty()) {
+        // A dialog whose inner dialog has just been answered is the active
+        // one for a moment before the code closes it too: only a dialog
+        // that stays without an answer for the grace time is unexpected.
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (m_unexpected != dialog) {
             m_unexpected = dialog;
             m_unexpectedSince = now;
-            m_errors << QStringLiteral("unexpected modal dialog %1").arg(dialog->objectName());
         } else if (now - m_unexpectedSince >= m_graceMs) {
+            m_errors << QStringLiteral("unexpected modal dialog %1").arg(dialog->objectName());
             m_unexpected = nullptr;
             pressEscape(dialog);
         }
