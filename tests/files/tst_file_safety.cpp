@@ -34,6 +34,15 @@ QString work_path(const QString &name)
     return QDir::current().absoluteFilePath(name);
 }
 
+// An empty folder of that name in the working directory, made anew.
+QString fresh_folder(const QString &name)
+{
+    const QString folder = work_path(name);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QByteArray read_bytes(const QString &path)
 {
     QFile f(path);
@@ -313,9 +322,7 @@ void TestFileSafety::settingsFileCutShortLeavesTheOldPair_data()
 void TestFileSafety::settingsFileCutShortLeavesTheOldPair()
 {
     QFETCH(int, percent);
-    const QString folder = work_path(QStringLiteral("cut"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QString folder = fresh_folder(QStringLiteral("cut"));
     const QString path = folder + QStringLiteral("/site.vek");
     DialogCloser closer;
     Window a;
@@ -411,9 +418,7 @@ void TestFileSafety::saveNeedsOnlyTheTargetFolder()
     } else {
         write_bytes(temp, "not a folder");
     }
-    const QString folder = work_path(QStringLiteral("target"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QString folder = fresh_folder(QStringLiteral("target"));
     const QString path = folder + QStringLiteral("/site.vek");
     DialogCloser closer;
     Window a;
@@ -447,9 +452,7 @@ void TestFileSafety::oldContentPlaysNoPartInTheSave()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, pin);
-    const QString folder = work_path(QStringLiteral("over"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QString folder = fresh_folder(QStringLiteral("over"));
     const QString path = folder + QStringLiteral("/site.vek");
     DialogCloser closer;
     Window a;

@@ -43,11 +43,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList errors = modal->errors();
-        const int pending = modal->pending();
-        modal.reset();
-        QCOMPARE(errors, QStringList());
-        QCOMPARE(pending, 0);
+        finish_modal_driver(modal);
     }
 
     void export_writes_fourteen_lines()

@@ -81,6 +81,15 @@ QString shownText(const QString &text, Qt::TextFormat format)
     return text;
 }
 
+// The window switched to `language` (0 English, 1 Russian), shown.
+void showIn(MainVEK &w, int language)
+{
+    w.translations_dir = builtTranslations();
+    emit w.form()->comboBox_language->activated(language);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
 struct Misfit
 {
     QString widget;
@@ -484,10 +493,9 @@ private slots:
     {
         QFETCH(int, language);
         MainVEK w;
-        w.translations_dir = builtTranslations();
-        emit w.form()->comboBox_language->activated(language);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        showIn(w, language);
+        if (QTest::currentTestFailed())
+            return;
 
         QList<Misfit> found = misfits(w);
         // Captions that buttons take while what they started runs.
@@ -537,10 +545,9 @@ private slots:
         QFETCH(int, opening);
         QFETCH(int, language);
         MainVEK w;
-        w.translations_dir = builtTranslations();
-        emit w.form()->comboBox_language->activated(language);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        showIn(w, language);
+        if (QTest::currentTestFailed())
+            return;
 
         const bool standIn = QFontDatabase().families().contains(QStringLiteral("DejaVu Sans"));
         QStringList report;
@@ -571,10 +578,9 @@ private slots:
     {
         QFETCH(int, language);
         MainVEK w;
-        w.translations_dir = builtTranslations();
-        emit w.form()->comboBox_language->activated(language);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        showIn(w, language);
+        if (QTest::currentTestFailed())
+            return;
 
         QStringList report;
         PopupNotesFilter quiet;

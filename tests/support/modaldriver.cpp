@@ -127,3 +127,12 @@ void ModalDriver::poll()
     dialog->installEventFilter(this);
     action(dialog);
 }
+
+void finish_modal_driver(QScopedPointer<ModalDriver> &driver)
+{
+    const QStringList errors = driver->errors();
+    const int pending = driver->pending();
+    driver.reset();
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(pending, 0);
+}

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -71,3 +72,8 @@ private:
     qint64 m_unexpectedSince = 0;
     int m_graceMs = 3000;
 };
+
+// Ends a test's driver: it is deleted first (so that no later dialog reaches
+// it), then the test fails if a dialog came unexpected or an answer was left
+// unused. For a test's cleanup().
+void finish_modal_driver(QScopedPointer<ModalDriver> &driver);
