@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QSerialPort>
 #include <QSettings>
 #include <QTimer>
@@ -89,9 +90,12 @@ MainVEK::MainVEK(QWidget *parent, const PortLister *port_lister)
 
     translations_dir = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 
+    qt_translations_dir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+
     // Installed empty; the start-up loads the chosen language into it.
     translator = new QTranslator(this);
     QCoreApplication::installTranslator(translator);
+    qt_translator = new QTranslator(this);
 
     connect(add_operator, SIGNAL(finished(int)), this, SLOT(new_buf_operator_to_filds()));
 
@@ -246,6 +250,8 @@ MainVEK::~MainVEK()
     }
     delete translator; // removes itself from the application
     translator = nullptr;
+    delete qt_translator;
+    qt_translator = nullptr;
     delete ui;
     ui = nullptr;
     // The process is not ended here: the program entry returns after the

@@ -353,6 +353,9 @@ public:
 
     // ---- Language and preferences
     void retranslate_texts(bool reload_operators);
+    // Loads the translations of the language box's entry `index` and
+    // installs them; false for an index the box does not offer.
+    bool load_translations(int index);
     // Language switching
 private slots:
     void on_comboBox_language_activated(int index);
@@ -859,6 +862,10 @@ public:
     QTimer *clock_timer = nullptr;
     QSettings *reg_settings = nullptr;
     QTranslator *translator = nullptr;
+    // Qt's own texts in the chosen language (its file dialogs, their
+    // questions, the standard buttons of message boxes); installed only
+    // while it holds a translation.
+    QTranslator *qt_translator = nullptr;
 
     // ---- Files and ports
     QString file_name_prog;
@@ -893,6 +900,8 @@ public:
     int clock_year = 0;
 
     QString translations_dir;
+    // The folder of Qt's own translation files.
+    QString qt_translations_dir;
 
 private slots:
     // ---- Timer slots, connected by signature

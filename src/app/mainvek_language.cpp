@@ -1,5 +1,6 @@
-// Language switching: loading a translation into the window's one translator
-// and re-creating every translated text while keeping what the user entered.
+// Language switching: loading the program's translation and Qt's own for the
+// chosen language, and re-creating every translated text while keeping what
+// the user entered.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,14 @@ const char *translation_file(int index)
     default:
         return nullptr;
     }
+}
+
+// Qt's own translation file of each entry: Qt's dialogs, their questions and
+// standard buttons are in Qt's contexts, not in the program's. English is
+// Qt's built-in language, so it has none.
+const char *qt_translation_file(int index)
+{
+    return index == 1 ? "qtbase_ru" : nullptr;
 }
 
 // Makes the translator the one the application consults first. Taking it out
@@ -77,24 +86,38 @@ void restore_kept_value(QWidget *widget, const QVariant &value)
 
 } // namespace
 
-void MainVEK::retranslateStrings()
+bool MainVEK::load_translations(int index)
 {
-    const char *file = translation_file(ui->comboBox_language->currentIndex());
+    const char *file = translation_file(index);
     if (!file)
-        return;
+        return false;
+    // Qt's translation of the language before is taken out, so that going
+    // back to English, or to a language whose Qt file is missing, leaves
+    // Qt's English texts rather than the last language's. A missing Qt file
+    // is no error: the program's own texts switch all the same.
+    QCoreApplication::removeTranslator(qt_translator);
+    const char *qt_file = qt_translation_file(index);
+    if (qt_file && qt_translator->load(QLatin1String(qt_file), qt_translations_dir))
+        QCoreApplication::installTranslator(qt_translator);
     // A missing or unreadable file leaves the translator empty: English.
+    // Installed after Qt's, the program's translation is consulted first.
     translator->load(QLatin1String(file), translations_dir);
     activate_translator(translator);
-    retranslate_texts(false);
+    return true;
+}
+
+void MainVEK::retranslateStrings()
+{
+    if (load_translations(ui->comboBox_language->currentIndex()))
+        retranslate_texts(false);
 }
 
 void MainVEK::on_comboBox_language_activated(int index)
 {
-    if (const char *file = translation_file(index)) {
+    if (translation_file(index)) {
         ui->comboBox_language->setCurrentIndex(index);
         language_box_style();
-        translator->load(QLatin1String(file), translations_dir);
-        activate_translator(translator);
+        load_translations(index);
         save_language();
         retranslate_texts(true);
     }

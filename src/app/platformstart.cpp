@@ -60,10 +60,13 @@ QString requested_platform(int argc, char **argv, const QString &environment)
 
 QString platform_failure_text(const QString &platform, const QString &display)
 {
-    const QString advice = QStringLiteral("\nStart it in a graphical session, or name another Qt platform in "
-                                          "QT_QPA_PLATFORM (for example offscreen).");
+    // The engineer needs a window to work in, so the advice points at a
+    // display; a platform without one would give a program that nobody sees.
     const QString shown = platform.isEmpty() ? QStringLiteral("xcb") : platform;
     if (shown == QLatin1String("xcb") || shown.startsWith(QLatin1String("wayland"))) {
+        const QString advice = QStringLiteral("\nStart it in a graphical session, or set %1 to a display that is open.")
+                                   .arg(shown == QLatin1String("xcb") ? QStringLiteral("DISPLAY")
+                                                                      : QStringLiteral("WAYLAND_DISPLAY"));
         if (display.isEmpty())
             return QStringLiteral("VEK Control cannot start: no display is set for the Qt platform \"%1\".")
                        .arg(shown)
@@ -73,7 +76,8 @@ QString platform_failure_text(const QString &platform, const QString &display)
                + advice;
     }
     return QStringLiteral("VEK Control cannot start: the Qt platform \"%1\" could not be started.").arg(shown)
-           + advice;
+           + QStringLiteral("\nStart it in a graphical session without naming a Qt platform (QT_QPA_PLATFORM or "
+                            "-platform), so that it opens the session's display.");
 }
 
 PlatformStartGuard::PlatformStartGuard(int argc, char **argv)

@@ -144,6 +144,7 @@ void TestProgram::unopenableDisplayIsSaidPlainly()
     QVERIFY(program.exitCode() != 0);
     QVERIFY2(said.contains(QStringLiteral("the display \"%1\" could not be opened").arg(display)), qPrintable(said));
     QVERIFY2(!said.contains("Reinstalling"), qPrintable(said));
+    QVERIFY2(said.contains("set DISPLAY to a display that is open"), qPrintable(said));
 }
 
 void TestProgram::platformFailureText_data()
@@ -153,15 +154,20 @@ void TestProgram::platformFailureText_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("advises");
 
     QTest::newRow("X11 by default") << QStringList() << QString() << "" << ":5"
-                                    << "the display \":5\" could not be opened (Qt platform \"xcb\")";
+                                    << "the display \":5\" could not be opened (Qt platform \"xcb\")"
+                                    << "set DISPLAY to a display that is open";
     QTest::newRow("no display set") << QStringList() << "xcb" << "xcb" << ""
-                                    << "no display is set for the Qt platform \"xcb\"";
+                                    << "no display is set for the Qt platform \"xcb\""
+                                    << "set DISPLAY to a display that is open";
     QTest::newRow("wayland with a fallback") << QStringList() << "wayland;xcb" << "wayland" << "wayland-0"
-                                             << "the display \"wayland-0\" could not be opened";
+                                             << "the display \"wayland-0\" could not be opened"
+                                             << "set WAYLAND_DISPLAY to a display that is open";
     QTest::newRow("argument before environment") << QStringList{"-platform", "eglfs:/dev/fb1"} << "xcb" << "eglfs" << ""
-                                                 << "the Qt platform \"eglfs\" could not be started";
+                                                 << "the Qt platform \"eglfs\" could not be started"
+                                                 << "without naming a Qt platform (QT_QPA_PLATFORM or -platform)";
 }
 
 void TestProgram::platformFailureText()
@@ -171,6 +177,7 @@ void TestProgram::platformFailureText()
     QFETCH(QString, platform);
     QFETCH(QString, display);
     QFETCH(QString, says);
+    QFETCH(QString, advises);
 
     arguments.prepend("vek-control");
     QList<QByteArray> bytes;
@@ -183,7 +190,11 @@ void TestProgram::platformFailureText()
     QCOMPARE(requested, platform);
     const QString text = platform_failure_text(requested, display);
     QVERIFY2(text.contains(says), qPrintable(text));
-    QVERIFY(text.contains("QT_QPA_PLATFORM"));
+    // The engineer is pointed at a display: a platform without one would
+    // give a program with no window.
+    QVERIFY2(text.contains("Start it in a graphical session"), qPrintable(text));
+    QVERIFY2(text.contains(advises), qPrintable(text));
+    QVERIFY2(!text.contains("offscreen"), qPrintable(text));
 }
 
 void TestProgram::closingTheWindowEndsWithStatusZero()
