@@ -45,11 +45,11 @@ CONFIGURE=()
 case "${1:-}" in
   run)
     # The program needs a screen: say so now rather than after the build. A
-    # Qt platform named in QT_QPA_PLATFORM (offscreen, vnc, wayland, eglfs,
-    # linuxfb ...) brings its own; a display that cannot be opened is told
-    # by the program itself.
+    # Qt platform named in QT_QPA_PLATFORM (vnc, wayland, eglfs, linuxfb ...)
+    # brings its own and is left to work; a display that cannot be opened is
+    # told by the program itself.
     if [ "$(uname -s)" = Linux ] && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No display: the program needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set (or name a Qt platform in QT_QPA_PLATFORM). (./build.sh test needs none.)" >&2
+      echo "No display: the program needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set. Start it from the desktop's terminal. (./build.sh test needs none.)" >&2
       exit 1
     fi
     build build --target vek-control
