@@ -11,6 +11,7 @@
 
 #include "app/mainvek.h"
 #include "app/validation.h"
+#include "device/commandtext.h"
 #include "dialogs/warning_class.h"
 #include "forms/ui_mainvek.h"
 
@@ -22,12 +23,15 @@ enum RemoteMode { AllClients = 0, UfnProtocol = 1, OnIpAddress = 2 };
 
 // Pages of the Other side that hold fields the chain examines.
 enum OtherPage { GprsPage = 0, SmsPage = 4, PhonePage = 6, WaitPage = 7 };
+// The tab of the wait page that holds the code word.
+const int CodeWordTab = 2;
 
 struct Place
 {
     int side = MainSide;
     int otherPage = -1;       // page of stackedWidget_general on the Other side
     bool remoteClient = false; // a field of the remote-client panel
+    int waitTab = -1;          // tab of the wait page that holds the field
     bool sideShown = false;    // the side was switched before the message
 };
 
@@ -54,6 +58,10 @@ void show_bad_field(MainVEK *w, QLineEdit *field, const Place &place, const QStr
         w->highlight_menu(place.otherPage);
         if (place.remoteClient)
             ui->stackedWidget_remote_connect->setCurrentIndex(ui->comboBox_connect_mode_remote_client->currentIndex());
+        // A field on a tab that is not shown could take neither the focus
+        // nor the engineer's eye.
+        if (place.waitTab >= 0)
+            w->wait_menu_page(place.waitTab);
     }
     field->setFocus();
     field->selectAll();
@@ -80,12 +88,13 @@ bool main_field_bad(MainVEK *w, QLineEdit *field, const QString &replacement = Q
     return false;
 }
 
-bool other_field_bad(MainVEK *w, QLineEdit *field, int page, bool remoteClient = false)
+bool other_field_bad(MainVEK *w, QLineEdit *field, int page, bool remoteClient = false, int waitTab = -1)
 {
     Place place;
     place.side = OtherSide;
     place.otherPage = page;
     place.remoteClient = remoteClient;
+    place.waitTab = waitTab;
     show_bad_field(w, field, place);
     return false;
 }
@@ -244,8 +253,10 @@ bool MainVEK::validate_sms_password()
 
 bool MainVEK::validate_wait_mode()
 {
-    if (ui->checkBox_code_word->isChecked() && ui->lineEdit_code_word->text().isEmpty())
-        return other_field_bad(this, ui->lineEdit_code_word, WaitPage);
+    // A word whose escapes give a byte 0 would reach the device cut at that
+    // byte, or empty: it is as bad as no word at all.
+    if (ui->checkBox_code_word->isChecked() && code_word_unusable(ui->lineEdit_code_word->text()))
+        return other_field_bad(this, ui->lineEdit_code_word, WaitPage, false, CodeWordTab);
     for (QLineEdit *ring : {ui->lineEdit_phone_nb_ring, ui->lineEdit_phone_nb_ring_2}) {
         if (ring->text().isEmpty())
             ring->setText(QLatin1String(Validation::kNoPhone));

@@ -2,9 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextCodec>
-
-#include "files/settingsfile.h"
 
 operator_record builtin_operator_record(const QString &name)
 {
@@ -104,8 +103,48 @@ bool operator_text_round_trips(const QString &text, QTextCodec *codec)
     return codec && codec->toUnicode(codec->fromUnicode(text)) == text;
 }
 
+namespace {
+
+// Appends `bytes` to the end of the file at `path`, in place: the old lines
+// are never written again. A write that stops part-way is cut back to the old
+// size, and a file this call created is removed again, so that a failure
+// leaves the folder as it was.
+bool append_in_place(const QString &path, const QByteArray &line)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 old_size = file.size();
+    QByteArray bytes;
+    // A last line without its line end (a file edited by hand) would run into
+    // the new profile, and the reader would find the old line's labels only.
+    if (old_size > 0) {
+        char last = 0;
+        if (!file.seek(old_size - 1) || file.read(&last, 1) != 1)
+            return false;
+        if (last != '\n')
+            bytes = "\r\n";
+    }
+    bytes += line;
+    // One write of the whole line, so that no other append lands inside it.
+    const bool written = file.seek(old_size) && file.write(bytes) == bytes.size();
+    if (written)
+        return true;
+    if (!existed) {
+        file.close();
+        QFile::remove(path);
+    } else {
+        file.resize(old_size);
+    }
+    return false;
+}
+
+} // namespace
+
 bool append_operator_line(const QString &path, const QString &line)
 {
+    const QByteArray new_line = operator_file_codec()->fromUnicode(line + QLatin1String("\r\n"));
     QByteArray bytes;
     if (QFileInfo::exists(path)) {
         QFile old(path);
@@ -115,12 +154,22 @@ bool append_operator_line(const QString &path, const QString &line)
         if (old.error() != QFileDevice::NoError)
             return false;
     }
-    // A last line without its line end (a file edited by hand) would run into
-    // the new profile, and the reader would find the old line's labels only.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += "\r\n";
-    bytes += operator_file_codec()->fromUnicode(line + QLatin1String("\r\n"));
+    bytes += new_line;
+
     // The old lines and the new one go into a new file that takes the old
     // one's place only when complete.
-    return settingsfile::replace_file(path, bytes);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        // The save file's commit does not see a failure of its last flush.
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    }
+    // No new file can be made beside it (a read-only working folder that
+    // holds a writable opr.ini): the line is appended to the file itself.
+    return append_in_place(path, new_line);
 }

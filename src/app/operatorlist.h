@@ -75,5 +75,8 @@ bool operator_text_round_trips(const QString &text, QTextCodec *codec);
 // Appends the opr.ini line of a profile (without its line end) to the file at
 // `path`, which is created when missing. All or nothing: a write that cannot
 // complete leaves the file's old lines as they were and adds no part of the
-// new one. False when the line was not stored.
+// new one. Where a new file can be made beside it, the whole file is written
+// anew and takes the old one's place; where none can (a read-only folder that
+// holds a writable file), the line is appended to the file itself. False when
+// the line was not stored.
 bool append_operator_line(const QString &path, const QString &line);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "device/deviceanswers.h"
+
 namespace {
 
 enum class Fold { No, Yes };
@@ -198,19 +200,14 @@ QByteArray unescape_code_word(const QByteArray &text)
     int i = 0;
     while (i < n) {
         const char c = text.at(i);
-        if (c == '\0') {
-            break;
-        } else if (c != '$') {
+        if (c != '$') {
             word.append(c);
             ++i;
         } else if (i + 1 < n && text.at(i + 1) == '$') {
             word.append('$');
             i += 2;
         } else if (i + 2 < n) {
-            const char byte = hex_pair(text.at(i + 1), text.at(i + 2));
-            if (byte == '\0')
-                break;
-            word.append(byte);
+            word.append(hex_pair(text.at(i + 1), text.at(i + 2)));
             i += 3;
         } else {
             word.append('$');
@@ -218,4 +215,9 @@ QByteArray unescape_code_word(const QByteArray &text)
         }
     }
     return word;
+}
+
+bool code_word_unusable(const QString &typed)
+{
+    return typed.isEmpty() || unescape_code_word(device_bytes(typed)).contains('\0');
 }

@@ -42,8 +42,12 @@ QString int_text(int value);
 QString tr_text(const char *source);
 // The code word is edited escaped: "$$" for a dollar sign, "$" and two
 // hexadecimal digits for any byte (two characters that are no hexadecimal
-// number read as 0), every other byte for itself. A byte of value 0 ends the
-// word: the device keeps the word as a C string, so nothing after it could
-// ever be part of it. Gives the plain bytes that the device takes; the device
-// write and the command file read the word the same way.
+// number read as 0), every other byte for itself. Gives the plain bytes that
+// the device takes; the device write and the command file read the word the
+// same way. Every byte is kept, a byte of value 0 too: the device keeps the
+// word as a C string and would take only the part before it, so a word that
+// holds one is refused by its callers, never cut short.
 QByteArray unescape_code_word(const QByteArray &text);
+// True when the typed code word cannot be given to the device as typed: it is
+// empty, or its escapes (or the text itself) yield a byte of value 0.
+bool code_word_unusable(const QString &typed);

@@ -518,10 +518,10 @@ bool MainVEK::write_wait_schedule()
     if (!ui->checkBox_code_word->isChecked())
         return send_confirmed(*this, "at$wait word off\r");
     // Any byte may be part of the word except those that would end the
-    // command early; such a word is not sent and the code word stays as it
-    // was. A byte 0 ends the word itself, so the device gets the part before.
+    // command early, and a byte 0, after which the device would keep only the
+    // part before: such a word is not sent and the code word stays as it was.
     const QByteArray word = unescape_code_word(device_bytes(ui->lineEdit_code_word->text()));
-    if (word.contains('\r') || word.contains('\n'))
+    if (word.contains('\r') || word.contains('\n') || word.contains('\0'))
         return false;
     if (!send_confirmed(*this, "at$wait word on\r"))
         return false;

@@ -647,12 +647,12 @@ bool MainVEK::gprs_file_section_wait(QString &out)
     if (code_word) {
         // The word goes to the device byte for byte: a word that holds a
         // character the code page has no byte for, or whose escapes give a
-        // byte that would end the command early, is refused, never altered.
-        // A byte 0 ends the word, as on the device.
+        // byte that would end the command early or a byte 0 (after which the
+        // device keeps nothing), is refused, never altered.
         const QString typed = ui->lineEdit_code_word->text();
         const QByteArray bytes = device_bytes(typed);
         const QString field = ui->lineEdit_code_word->objectName();
-        if (device_text(bytes) != typed)
+        if (device_text(bytes) != typed || unescape_code_word(bytes).contains('\0'))
             s.refuse(field);
         else
             s.add(QStringLiteral("at$wait word=") + device_text(unescape_code_word(bytes)), field);

@@ -85,8 +85,9 @@ struct AddRun
 // Opens the new-operator dialog from the SIM1 box, types `texts` into its four
 // fields (operator, user, password, APN) and presses "Add"; the message that
 // follows, a warning or a status, is closed. A dialog still open is then left
-// with "Close". With `sizeLimit`, writes past that many bytes fail while "Add" runs.
-AddRun addThroughTheDialog(MainVEK *window, const QStringList &texts, rlim_t sizeLimit = 0)
+// with "Close". With `sizeLimit`, writes past that many bytes fail while "Add"
+// runs; with `lockFolder`, no file can be created in the working folder meanwhile.
+AddRun addThroughTheDialog(MainVEK *window, const QStringList &texts, rlim_t sizeLimit = 0, bool lockFolder = false)
 {
     AddRun run;
     const char *names[] = {"lineEdit_operator_add", "lineEdit_user_add", "lineEdit_password_add", "lineEdit_apn_add"};
@@ -97,6 +98,9 @@ AddRun addThroughTheDialog(MainVEK *window, const QStringList &texts, rlim_t siz
         // Outside the driver's turn, so that the message is answered by it.
         QTimer::singleShot(0, d, [&, d] {
             {
+                std::unique_ptr<ReadOnlyFolder> locked(lockFolder ? new ReadOnlyFolder(QDir::currentPath()) : nullptr);
+                if (locked && !locked->ok())
+                    run.errors << "files can still be created in a read-only folder here";
                 std::unique_ptr<FileSizeLimit> limit(sizeLimit ? new FileSizeLimit(sizeLimit) : nullptr);
                 d->findChild<QPushButton *>("pushButton_add_operator_add")->click();
             }
@@ -117,7 +121,7 @@ AddRun addThroughTheDialog(MainVEK *window, const QStringList &texts, rlim_t siz
     });
     window->form()->comboBox_operator_sim1->setCurrentIndex(window->add_operator->operator_count);
     run.seen = driver.seen();
-    run.errors = driver.errors();
+    run.errors += driver.errors();
     return run;
 }
 
@@ -650,10 +654,13 @@ void TestOperators::keptTextReadsBackAsTyped()
 
 // Adding writes the old lines and the new one whole, or leaves the file as it
 // was: on a full disk nothing of the new line lands, the dialog stays open.
-// A last line without its line end does not swallow the new profile.
+// A last line without its line end does not swallow the new profile. In a
+// working folder where no file can be created, a writable opr.ini still takes
+// the new line, appended in place, on the same terms.
 void TestOperators::addingIsAllOrNothing_data()
 {
-    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("lockFolder");
+    QTest::addColumn<QByteArray>("old");  // "<missing>": no opr.ini
     QTest::addColumn<int>("sizeLimit"); // 0: none
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QString>("message");
@@ -662,30 +669,48 @@ void TestOperators::addingIsAllOrNothing_data()
     const QByteArray delta = "operator:Delta;user:ud;password:pd;apn:internet.d;\r\n";
     const QStringList all{"Without operator", "Alpha", "Beta", "Gamma", "Delta", "Add new operator"};
     const QStringList three{"Without operator", "Alpha", "Beta", "Gamma", "Add new operator"};
-    QTest::newRow("added") << QByteArray(kThree) << 0 << QByteArray(kThree) + delta << "label_ok" << all;
-    QTest::newRow("full disk") << QByteArray(kThree) << int(sizeof(kThree) + 8) << QByteArray(kThree)
-                               << "label_warning" << three;
     QByteArray unended(kThree);
     unended.chop(2);
-    QTest::newRow("last line without line end") << unended << 0 << QByteArray(kThree) + delta << "label_ok" << all;
+    for (const bool locked : {false, true}) {
+        const QByteArray folder = locked ? "read-only folder: " : "";
+        QTest::newRow(folder + "added") << locked << QByteArray(kThree) << 0 << QByteArray(kThree) + delta
+                                        << "label_ok" << all;
+        // Writes stop part-way through the new line.
+        QTest::newRow(folder + "full disk") << locked << QByteArray(kThree) << int(sizeof(kThree) + 8)
+                                            << QByteArray(kThree) << "label_warning" << three;
+        QTest::newRow(folder + "last line without line end")
+            << locked << unended << 0 << QByteArray(kThree) + delta << "label_ok" << all;
+        QTest::newRow(folder + "full disk, last line without line end")
+            << locked << unended << int(sizeof(kThree) - 1) << unended << "label_warning" << three;
+    }
+    QTest::newRow("read-only folder: no opr.ini")
+        << true << QByteArray("<missing>") << 0 << QByteArray("<missing>") << "label_warning"
+        << QStringList{"Without operator", "Add new operator"};
 }
 
 void TestOperators::addingIsAllOrNothing()
 {
+    QFETCH(bool, lockFolder);
     QFETCH(QByteArray, old);
     QFETCH(int, sizeLimit);
     QFETCH(QString, message);
-    writeFile(old);
-    QVERIFY(window->reload_operator_list());
+    if (old == "<missing>") {
+        QVERIFY(!window->reload_operator_list());
+    } else {
+        writeFile(old);
+        QVERIFY(window->reload_operator_list());
+    }
 
-    const AddRun run = addThroughTheDialog(window, {"Delta", "ud", "pd", "internet.d"}, rlim_t(sizeLimit));
+    const AddRun run =
+        addThroughTheDialog(window, {"Delta", "ud", "pd", "internet.d"}, rlim_t(sizeLimit), lockFolder);
     QCOMPARE(run.errors, QStringList());
     QCOMPARE(run.seen.size(), 2);
     QCOMPARE(run.seen.at(1).text(message), message == "label_ok" ? QString("The operator added")
                                                                  : QString("Error open file"));
     QCOMPARE(run.stillOpen, message != "label_ok");
     QTEST(readFile(), "after");
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"opr.ini"});
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
+             old == "<missing>" ? QStringList() : QStringList{"opr.ini"});
     QTEST(items(sim1()), "names");
 }
 

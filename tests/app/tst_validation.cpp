@@ -86,6 +86,7 @@ void TestValidation::init()
     ui->stackedWidget_setting_fon->setCurrentIndex(0);
     ui->stackedWidget_general->setCurrentIndex(1);
     ui->stackedWidget_servers->setCurrentIndex(0);
+    ui->stackedWidget_wait->setCurrentIndex(0);
 }
 
 TestValidation::ChainRun TestValidation::runChain(bool expectFailure)
@@ -417,6 +418,37 @@ void TestValidation::chain()
              usable(u->lineEdit_code_word)->clear();
          },
          "lineEdit_code_word", noCheck},
+        // A byte 0 would leave the device only the part of the word before it.
+        {"code word on, an escape gives byte 0",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("ab$00cd");
+         },
+         "lineEdit_code_word", noCheck},
+        {"code word on, an escape without hex digits reads as byte 0",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("pa$word");
+         },
+         "lineEdit_code_word", noCheck},
+        {"code word on, only byte 0",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("$zz");
+         },
+         "lineEdit_code_word", noCheck},
+        {"code word on, escaped dollars and short escapes",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("$$00$41x$4");
+         },
+         nullptr, noCheck},
+        {"code word off: its text is not examined",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(false);
+             u->lineEdit_code_word->setText("ab$00cd");
+         },
+         nullptr, noCheck},
         {"empty ring numbers become no number",
          [](Ui_MainVEK *u) {
              u->lineEdit_phone_nb_ring->clear();

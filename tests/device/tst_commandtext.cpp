@@ -150,19 +150,26 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    // The escaped code word as the device takes it; a byte 0 ends it.
+    // The escaped code word as the device takes it. A byte 0 is kept where it
+    // stands, never taken for the end of the word: such a word is unusable.
     void codeWord_data()
     {
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QByteArray>("word");
-        QTest::newRow("escapes") << QByteArray("ab$41$$c") << QByteArray("abA$c");
-        QTest::newRow("short escape stays") << QByteArray("x$4") << QByteArray("x$4");
-        QTest::newRow("carriage return byte") << QByteArray("a$0Db") << QByteArray("a\rb");
-        QTest::newRow("byte 0 ends it") << QByteArray("ab$00cd$41") << QByteArray("ab");
-        QTest::newRow("no hex digits read as 0") << QByteArray("ab$zzcd") << QByteArray("ab");
-        QTest::newRow("blank and sign") << QByteArray("$ 7$-1") << QByteArray("\x07\xff");
-        QTest::newRow("escaped dollar before 00") << QByteArray("$$00") << QByteArray("$00");
-        QTest::newRow("plain NUL ends it") << QByteArray("ab\0cd", 5) << QByteArray("ab");
+        QTest::addColumn<bool>("unusable");
+        QTest::newRow("escapes") << QByteArray("ab$41$$c") << QByteArray("abA$c") << false;
+        QTest::newRow("short escape stays") << QByteArray("x$4") << QByteArray("x$4") << false;
+        QTest::newRow("dollar at the end") << QByteArray("ab$") << QByteArray("ab$") << false;
+        QTest::newRow("carriage return byte") << QByteArray("a$0Db") << QByteArray("a\rb") << false;
+        QTest::newRow("blank and sign") << QByteArray("$ 7$-1") << QByteArray("\x07\xff") << false;
+        QTest::newRow("escaped dollar before 00") << QByteArray("$$00") << QByteArray("$00") << false;
+        QTest::newRow("byte 0 in the middle") << QByteArray("ab$00cd$41") << QByteArray("ab\0cdA", 6) << true;
+        QTest::newRow("no hex digits read as 0") << QByteArray("pa$word") << QByteArray("pa\0rd", 5) << true;
+        QTest::newRow("byte 0 first") << QByteArray("$00") << QByteArray("\0", 1) << true;
+        QTest::newRow("no hex digits first") << QByteArray("$zzab") << QByteArray("\0ab", 3) << true;
+        QTest::newRow("blank and zero") << QByteArray("a$ 0") << QByteArray("a\0", 2) << true;
+        QTest::newRow("plain NUL") << QByteArray("ab\0cd", 5) << QByteArray("ab\0cd", 5) << true;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << true;
     }
 
     void codeWord()
@@ -170,6 +177,7 @@ private slots:
         QFETCH(QByteArray, typed);
         QFETCH(QByteArray, word);
         QCOMPARE(unescape_code_word(typed), word);
+        QTEST(code_word_unusable(QString::fromLatin1(typed.constData(), typed.size())), "unusable");
     }
 
     void contains()

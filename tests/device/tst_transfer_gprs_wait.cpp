@@ -15,6 +15,7 @@
 #include "forms/ui_mainvek.h"
 #include "support/answertimeouts.h"
 #include "support/fakeportlister.h"
+#include "support/modaldriver.h"
 #include "support/simgroup_gprs_wait.h"
 #include "support/simulatedvek.h"
 #include "support/testsupport.h"
@@ -718,9 +719,6 @@ private slots:
             << QStringLiteral("$FFx") << QByteArray("\xff" "x") << QStringLiteral("$ffx");
         QTest::newRow("one hex digit then text") << QStringLiteral("$7zq") << QByteArray("\x07q")
                                                  << QStringLiteral("$07q");
-        // A byte 0 ends the word; two characters that are no number read as 0.
-        QTest::newRow("byte 0 ends the word") << QStringLiteral("ab$00cd") << QByteArray("ab") << QStringLiteral("ab");
-        QTest::newRow("no digits") << QStringLiteral("ab$zz!") << QByteArray("ab") << QStringLiteral("ab");
         QTest::newRow("dollar at the end") << QStringLiteral("ab$") << QByteArray("ab$") << QStringLiteral("ab$$");
         QTest::newRow("dollar and one") << QStringLiteral("ab$4") << QByteArray("ab$4") << QStringLiteral("ab$$4");
     }
@@ -740,15 +738,70 @@ private slots:
         QCOMPARE(ui->lineEdit_code_word->text(), read);
     }
 
-    void codeWordThatWouldEndTheCommand()
+    // A word whose escapes give a byte that would end the command, or a byte
+    // 0 after which the device would keep only the part before it, is not
+    // sent at all: the step fails before "at$wait word on".
+    void codeWordThatCannotBeSent_data()
     {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("carriage return") << QStringLiteral("ab$0dat$wait word off");
+        QTest::newRow("line feed") << QStringLiteral("x$0ay");
+        QTest::newRow("byte 0") << QStringLiteral("ab$00cd");
+        QTest::newRow("typo read as byte 0") << QStringLiteral("pa$word");
+        QTest::newRow("byte 0 first") << QStringLiteral("$00abc");
+        QTest::newRow("no hex digits first") << QStringLiteral("$zz");
+    }
+
+    void codeWordThatCannotBeSent()
+    {
+        QFETCH(QString, word);
         wait_form();
-        for (const QString &word : {QStringLiteral("ab$0dat$wait word off"), QStringLiteral("x$0ay")}) {
-            ui->lineEdit_code_word->setText(word);
-            const Commands commands = run([&] { return w->write_wait_schedule(); }, false);
-            QCOMPARE(commands.last(), QByteArray("at$wait time connected=2:30"));
-        }
+        ui->lineEdit_code_word->setText(word);
+        const Commands commands = run([&] { return w->write_wait_schedule(); }, false);
+        QCOMPARE(commands.last(), QByteArray("at$wait time connected=2:30"));
         QVERIFY(!state().word_on);
+        QCOMPARE(state().word, QByteArray());
+    }
+
+    // The write of the whole form names a checked code word whose escapes give
+    // a byte 0 as it names an empty one, before anything is sent.
+    void writeNamesACodeWordWithByteZero_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("byte 0") << QStringLiteral("ab$00cd");
+        QTest::newRow("typo read as byte 0") << QStringLiteral("pa$word");
+        QTest::newRow("byte 0 first") << QStringLiteral("$00");
+        QTest::newRow("no hex digits first") << QStringLiteral("$zzab");
+    }
+
+    void writeNamesACodeWordWithByteZero()
+    {
+        QFETCH(QString, word);
+        wait_form();
+        w->set_link_buttons(true);
+        ui->lineEdit_code_word->setText(word);
+        ui->stackedWidget_setting_fon->setCurrentIndex(0);
+        ui->stackedWidget_general->setCurrentIndex(1);
+        ui->stackedWidget_wait->setCurrentIndex(0);
+        ModalDriver driver;
+        driver.setUnexpectedGraceMs(300);
+        driver.click(QStringLiteral("pushButton_warning_close"));
+        w->write_device_menu();
+
+        QVERIFY2(driver.errors().isEmpty(), qPrintable(driver.errors().join(", ")));
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().first().text(QStringLiteral("label_warning")), QStringLiteral("Error enter data!"));
+        QCOMPARE(device->commands(), Commands());
+        QVERIFY(!state().word_on);
+        QCOMPARE(ui->stackedWidget_setting_fon->currentIndex(), 1);
+        QCOMPARE(ui->stackedWidget_general->currentIndex(), 7);
+        QCOMPARE(ui->stackedWidget_wait->currentIndex(), 2);
+        // The field is shown with all of its text selected (the window is not
+        // shown here, so it takes the focus only once it is).
+        QCOMPARE(ui->lineEdit_code_word->text(), word);
+        QCOMPARE(ui->lineEdit_code_word->selectedText(), word);
+        QVERIFY(ui->pushButton_write_device->isEnabled());
     }
 
     void codeWordAnswers()

@@ -616,20 +616,27 @@ void TestCommandFile::waitSection()
     w.gprs_file_section_wait(out);
     QCOMPARE(commands_of(out).mid(0, 2), QStringList({"at$wait schedule off", "at$wait period=1:5"}));
 
-    // Code word decoding: short escapes stay, a byte 0 ends the word (a word
-    // whose escapes give CR or LF is refused, see tst_file_safety).
+    // Code word decoding: short escapes stay (a word whose escapes give CR
+    // or LF is refused, see tst_file_safety).
     ui->checkBox_code_word->setChecked(true);
-    ui->lineEdit_code_word->setText("ab$00cd");
-    w.gprs_file_section_wait(out);
-    QVERIFY2(out.contains("0015at$wait word on%%%OK^^^0015at$wait word=ab%%%OK^^^0020at$wait stop ring on"),
-             qPrintable(out));
     const QList<QPair<QString, QString>> words{{"x$4", "x$4"}, {"", ""}, {"a$41b", "aAb"},
                                                {"$ 7z", "\az"}, {QString::fromUtf8("Я$$"), QString::fromUtf8("Я$")},
-                                               {"ab$zzcd", "ab"}, {"$00$0D", ""}, {"$$00", "$00"}};
+                                               {"$$00", "$00"}, {"ab$", "ab$"}};
     for (const auto &word : words) {
         ui->lineEdit_code_word->setText(word.first);
+        w.command_file_refused.clear();
         w.gprs_file_section_wait(out);
         QVERIFY2(commands_of(out).contains("at$wait word=" + word.second), qPrintable(word.first));
+        QVERIFY2(w.command_file_refused.isEmpty(), qPrintable(word.first));
+    }
+    // A byte 0 would leave the device only the part before it: the word is
+    // refused, never cut short.
+    for (const QString word : {"ab$00cd", "pa$word", "ab$zzcd", "$00", "$zz", "$00$0D"}) {
+        ui->lineEdit_code_word->setText(word);
+        w.command_file_refused.clear();
+        w.gprs_file_section_wait(out);
+        QVERIFY2(!out.contains("at$wait word="), qPrintable(word));
+        QCOMPARE(w.command_file_refused, QStringList{"lineEdit_code_word"});
     }
 }
 

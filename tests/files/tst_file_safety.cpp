@@ -244,7 +244,8 @@ private slots:
     void valueThatCannotTravelRefusesTheSave();
     void oddTextsComeBack_data();
     void oddTextsComeBack();
-    void codeWordEndsAtByteZero();
+    void codeWordWithByteZeroIsNotSaved_data();
+    void codeWordWithByteZeroIsNotSaved();
     void recordLengthIsTheByteCount_data();
     void recordLengthIsTheByteCount();
     void phoneBookExportFailureIsSaid_data();
@@ -868,6 +869,9 @@ void TestFileSafety::valueThatCannotTravelRefusesTheSave_data()
     QTest::newRow("code word escape gives CR") << "lineEdit_code_word" << "ab$0Dcd";
     QTest::newRow("code word escape gives LF") << "lineEdit_code_word" << "ab$0a";
     QTest::newRow("code word outside the code page") << "lineEdit_code_word" << QString::fromUtf8("\xE4\xB8\xAD");
+    QTest::newRow("code word escape gives byte 0") << "lineEdit_code_word" << "ab$00cd";
+    QTest::newRow("code word escape without hex digits") << "lineEdit_code_word" << "pa$word";
+    QTest::newRow("code word of byte 0 only") << "lineEdit_code_word" << "$zz";
 }
 
 namespace {
@@ -987,25 +991,75 @@ void TestFileSafety::oddTextsComeBack()
     QVERIFY(!a.w.settings_changed);
 }
 
-void TestFileSafety::codeWordEndsAtByteZero()
+// A checked code word whose escapes give a byte 0 would reach the device cut
+// at that byte: the save names the field as it names an empty word, and
+// writes neither file. Unchecked, the word is kept in the settings file as
+// typed.
+void TestFileSafety::codeWordWithByteZeroIsNotSaved_data()
 {
+    QTest::addColumn<QString>("word");
+    QTest::newRow("byte 0 in the middle") << "ab$00cd";
+    QTest::newRow("typo read as byte 0") << "pa$word";
+    QTest::newRow("byte 0 first") << "$00abc";
+    QTest::newRow("no hex digits first") << "$zz";
+}
+
+namespace {
+int g_dialogs_opened = 0;
+QString counting_save_as_dialog(bool, const QString &, const QString &)
+{
+    ++g_dialogs_opened;
+    return work_path(QStringLiteral("word.vek"));
+}
+} // namespace
+
+void TestFileSafety::codeWordWithByteZeroIsNotSaved()
+{
+    QFETCH(QString, word);
     DialogCloser closer;
     Window a;
-    a.ui->checkBox_code_word->setChecked(true);
-    a.ui->lineEdit_code_word->setText(QStringLiteral("ab$00cd"));
+    a.w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&a.w));
+    a.w.file_dialog = counting_save_as_dialog;
+    g_dialogs_opened = 0;
     const QString path = work_path(QStringLiteral("word.vek"));
-    a.w.save_settings_to(path);
+    a.ui->checkBox_code_word->setChecked(true);
+    a.w.apply_form_rules(); // the field is open for typing
+    a.ui->lineEdit_code_word->setText(QStringLiteral("good"));
+    a.w.save_to_file_menu();
     QCOMPARE(closer.texts, QStringList());
-    const QByteArray commands = read_bytes(path + QLatin1Char('2'));
-    QVERIFY2(commands.contains("0015at$wait word on%%%OK^^^0015at$wait word=ab%%%OK^^^"), commands.constData());
-    QVERIFY(a.w.save_to_gprs_file_all_setting(work_path(QStringLiteral("direct.vek2"))));
-    QCOMPARE(read_bytes(work_path(QStringLiteral("direct.vek2"))), commands);
+    QCOMPARE(g_dialogs_opened, 1);
+    const QByteArray old_settings = read_bytes(path);
+    const QByteArray old_commands = read_bytes(path + QLatin1Char('2'));
+    QVERIFY(old_commands.contains("at$wait word=good%%%OK"));
 
-    // The settings file keeps the word as it was typed.
+    a.ui->lineEdit_code_word->setText(word);
+    a.ui->stackedWidget_setting_fon->setCurrentIndex(0);
+    a.ui->stackedWidget_general->setCurrentIndex(1);
+    a.ui->stackedWidget_wait->setCurrentIndex(0);
+    a.w.save_to_file_menu();
+    QCOMPARE(closer.texts, QStringList{"Error enter data!"});
+    QCOMPARE(g_dialogs_opened, 1); // no file dialog
+    QCOMPARE(read_bytes(path), old_settings);
+    QCOMPARE(read_bytes(path + QLatin1Char('2')), old_commands);
+    QCOMPARE(a.ui->stackedWidget_setting_fon->currentIndex(), 1);
+    QCOMPARE(a.ui->stackedWidget_general->currentIndex(), 7);
+    QCOMPARE(a.ui->stackedWidget_wait->currentIndex(), 2);
+    QCOMPARE(a.w.focusWidget(), static_cast<QWidget *>(a.ui->lineEdit_code_word));
+    QCOMPARE(a.ui->lineEdit_code_word->selectedText(), word);
+    QVERIFY(a.w.settings_changed);
+
+    // With the code word off, the word is only kept: the save goes through.
+    a.ui->checkBox_code_word->setChecked(false);
+    a.w.save_to_file_menu();
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(g_dialogs_opened, 2);
+    QVERIFY(read_bytes(path + QLatin1Char('2')).contains("0016at$wait word off%%%OK^^^"));
+    QVERIFY(!read_bytes(path + QLatin1Char('2')).contains("at$wait word="));
     Window b;
     b.w.open_settings_from(path);
-    QCOMPARE(b.ui->lineEdit_code_word->text(), QStringLiteral("ab$00cd"));
-    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(b.ui->lineEdit_code_word->text(), word);
+    QCOMPARE(closer.texts.size(), 1);
 }
 
 void TestFileSafety::recordLengthIsTheByteCount_data()
