@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,14 @@ QStringList dialogMisfits(QWidget *dialog, bool standIn)
     return report;
 }
 
+// Whether DejaVu Sans, Arial's stand-in, is there to measure in: a family
+// that is missing would silently be drawn in another one.
+bool standInInstalled()
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    return QFontDatabase().families().contains(family) && QFontInfo(QFont(family)).family() == family;
+}
+
 using Inspect = std::function<void(QWidget *dialog)>;
 
 // Answers the next modal dialog: inspects it, then closes it as the window's
@@ -549,7 +558,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const bool standIn = QFontDatabase().families().contains(QStringLiteral("DejaVu Sans"));
+        const bool standIn = standInInstalled();
         QStringList report;
         QStringList inspected;
         const Inspect inspect = [&](QWidget *dialog) {
@@ -569,6 +578,9 @@ private slots:
         report.removeDuplicates();
         if (!report.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
+        if (!standIn)
+            QSKIP("DejaVu Sans is not installed (Debian: fonts-dejavu-core): the captions set in Arial were measured "
+                  "in their own font only, not in the font that draws them where Arial is missing");
     }
 
     // An item list opens wide enough to show every item whole.
