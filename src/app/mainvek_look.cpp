@@ -215,6 +215,41 @@ const QSet<QString> &band_labels()
     return names;
 }
 
+// Labels whose letters need more height than the room inside the border of
+// their look. The border shows no colour but takes a pixel at each edge, and
+// a label clips its text to the room inside it, so the lowest row of a
+// descender is lost first. Negative padding above and below gives the label's
+// full height back to its text; the label's widget does not move, and centred
+// lines stay where they are.
+const QSet<QString> &full_height_labels()
+{
+    // One line in 16 pixels; the Russian texts have descenders.
+    static const QSet<QString> names = {"label_pin_code_sim1", "label_pin_code_sim2", "label_rev_hard",
+                                        "label_rev_soft"};
+    return names;
+}
+
+// What a label's sheet adds to its look to show its letters whole.
+QString letter_room(const QWidget *w)
+{
+    const QString full_height = QStringLiteral("padding-top: -1px; padding-bottom: -1px;");
+    if (full_height_labels().contains(w->objectName()))
+        return QStringLiteral(" QLabel { %1 }").arg(full_height);
+    if (w->objectName() == QLatin1String("label_device_pulse_sec_gpio3")) {
+        // "Pulse\nlength, sec" beside its spin box: two lines in 31 pixels.
+        // Even the full height does not hold two centred lines, whose font
+        // boxes leave empty rows above the letters and none below the
+        // descenders; standing on the label's bottom edge (alignment in the
+        // form, without the indent that would lift them off it) they fill the
+        // label from its first row to its last. Padding on the left as wide
+        // as the indent a label takes by itself keeps them in line with the
+        // labels above and below.
+        const int indent = w->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        return QStringLiteral(" QLabel { %1 padding-left: %2px; }").arg(full_height).arg(indent);
+    }
+    return QString();
+}
+
 // Fields that keep the default look: the terminal's port choice, the language
 // box (it has a look of its own) and the log file name of the test page.
 const QSet<QString> &unstyled_fields()
@@ -343,7 +378,7 @@ void MainVEK::style_page_fields(QWidget *page)
             radio_button_style(w);
         } else if (qobject_cast<QLabel *>(w) && has_prefix(w, "label_")) {
             if (grey_labels().contains(name))
-                set_sheet(w, LookStyles::kGreyLabel);
+                set_look(w, QLatin1String(LookStyles::kGreyLabel) + letter_room(w));
             else if (section_headers().contains(name))
                 section_header_style(w);
             else if (info_banners().contains(name))
@@ -351,7 +386,7 @@ void MainVEK::style_page_fields(QWidget *page)
             else if (band_labels().contains(name))
                 band_label_style(w);
             else
-                set_sheet(w, LookStyles::kLabel);
+                set_look(w, QLatin1String(LookStyles::kLabel) + letter_room(w));
         }
     }
 }

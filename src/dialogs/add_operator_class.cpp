@@ -19,6 +19,12 @@ const char *const kFieldLook =
 const char *const kLabelLook =
     "*{ background-color: rgba(255, 255, 255, 0); border-color : rgba(255, 255, 255, 0);color : rgb(88, 99, 105); }"
     " QLabel:disabled { color: rgba(154, 161, 164, 255); }";
+// The look's border shows no colour but takes a pixel at each edge, and a
+// label clips its text to the room inside it: in the 16-pixel password label
+// the descender of the Russian "Пароль" would lose its lowest row. Negative
+// padding above and below gives the label's full height back to its text,
+// which stays centred where it was.
+const char *const kFullHeightLabel = " QLabel { padding-top: -1px; padding-bottom: -1px; }";
 const char *const kButtonLook =
     "* {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1,stop:0 rgba(239, 239, 239, 255),"
     "stop:1 rgba(202, 202, 202, 255)); border-style: solid; border-color : rgb(157, 157, 157); border-width : 1px; "
@@ -186,9 +192,9 @@ void add_operator_class::apply_styles()
         field->setStyleSheet(QLatin1String(kFieldLook));
     for (QWidget *label : {static_cast<QWidget *>(ui->label_device_operator_add),
                            static_cast<QWidget *>(ui->label_device_user_add),
-                           static_cast<QWidget *>(ui->label_device_password_add),
                            static_cast<QWidget *>(ui->label_device_apn_add)})
         label->setStyleSheet(QLatin1String(kLabelLook));
+    ui->label_device_password_add->setStyleSheet(QLatin1String(kLabelLook) + QLatin1String(kFullHeightLabel));
     ui->pushButton_add_operator_add->setStyleSheet(QLatin1String(kButtonLook));
     ui->pushButton_back_operator_add->setStyleSheet(QLatin1String(kButtonLook));
 }

@@ -2,15 +2,19 @@
 // and in Russian: labels, buttons, side and row tabs, check boxes, radio
 // buttons and the items of closed combo boxes, measured with the font each
 // widget really has, and in each dialog as it shows when the program opens
-// it, under its look; and an open item list shows every item whole.
+// it, under its look; every label shows its lines whole from the top of
+// their letters to the bottom of their descenders; and an open item list shows
+// every item whole.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -102,7 +106,9 @@ struct Misfit
 // The text must fit the width of its room. Its height matters only when it
 // has more than one line: a single line is centred, and what overflows a low
 // widget is the empty band above and below the letters. Lines may use the
-// whole height of the widget.
+// whole height of the widget. This is a measure of the font's boxes, not of
+// the letters: whether a label really shows its letters whole is settled by
+// cutRows() below, from what the label draws.
 bool fits(const QFontMetrics &metrics, const QRect &room, int height, int flags, const QString &text,
           QSize *needed)
 {
@@ -112,6 +118,124 @@ bool fits(const QFontMetrics &metrics, const QRect &room, int height, int flags,
         return false;
     const int oneLine = metrics.boundingRect(QRect(), flags & ~Qt::TextWordWrap, QStringLiteral("X")).height();
     return bounds.height() <= oneLine || bounds.height() - metrics.descent() <= height;
+}
+
+// The rows of a label that its text inks, drawn as the program draws it: its
+// font, sheet, frame, margin, indent and alignment. The rows that differ from
+// the label drawn without its text are the text's.
+QVector<bool> inkRows(QLabel *label)
+{
+    const QImage shown = label->grab().toImage();
+    const QString text = label->text();
+    label->setText(QString());
+    const QImage blank = label->grab().toImage();
+    label->setText(text);
+    QVector<bool> rows(shown.height(), false);
+    for (int y = 0; y < shown.height() && y < blank.height(); ++y) {
+        for (int x = 0; x < shown.width() && x < blank.width(); ++x) {
+            if (shown.pixel(x, y) != blank.pixel(x, y)) {
+                rows[y] = true;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// How many rows of its letters a label cuts off above and below: rows that
+// its text inks when the label has room for all of it, but that the label
+// does not show. A label clips its text to the room inside its frame, sheet
+// border, padding and margin, and the widgets it lies in clip the label.
+struct CutRows
+{
+    int above = 0;
+    int below = 0;
+    int height = 0;
+};
+
+CutRows cutRows(QLabel *label)
+{
+    CutRows cut;
+    const QRect geometry = label->geometry();
+    cut.height = geometry.height();
+    // The band of the label in sight, in its own coordinates.
+    QRect band = label->rect();
+    for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
+        band &= QRect(label->mapFrom(up, QPoint(0, 0)), up->size());
+        if (up->isWindow())
+            break;
+    }
+    QVector<bool> shown = inkRows(label);
+    for (int y = 0; y < shown.size(); ++y)
+        shown[y] = shown.at(y) && y >= band.top() && y <= band.bottom();
+
+    // Drawn taller, the label has room for all of its letters. A taller label
+    // places its text elsewhere unless it grows on the sides its text keeps
+    // to: both for centred lines, down for lines that hang from the top or
+    // for rich text taller than its room, up for lines that stand on the
+    // bottom. So it is grown each way, and measured the way whose text inks
+    // every row that the label shows inked, and the fewest others.
+    const int extra = qMax(40, geometry.height());
+    const QSize minimum = label->minimumSize();
+    const QSize maximum = label->maximumSize();
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QPair<int, int> growths[] = {{extra, extra}, {0, extra}, {extra, 0}};
+    QVector<bool> whole;
+    int wholeTop = 0;
+    QPair<int, int> bestMismatch(-1, -1);
+    for (const auto &growth : growths) {
+        label->setGeometry(geometry.adjusted(0, -growth.first, 0, growth.second));
+        const QVector<bool> rows = inkRows(label);
+        QPair<int, int> mismatch(0, 0); // (rows shown but not inked, rows inked but not shown)
+        for (int y = 0; y < shown.size(); ++y) {
+            const bool inked = rows.value(growth.first + y);
+            mismatch.first += shown.at(y) && !inked;
+            mismatch.second += inked && !shown.at(y);
+        }
+        if (bestMismatch.first < 0 || mismatch < bestMismatch) {
+            bestMismatch = mismatch;
+            whole = rows;
+            wholeTop = growth.first;
+        }
+    }
+    label->setMinimumSize(minimum);
+    label->setMaximumSize(maximum);
+    label->setGeometry(geometry);
+
+    // The rows inked with room for everything that the label leaves out,
+    // above its first row shown and below its last.
+    const int firstShown = shown.indexOf(true);
+    const int lastShown = shown.lastIndexOf(true);
+    for (int y = 0; y < whole.size(); ++y) {
+        const int row = y - wholeTop;
+        if (!whole.at(y) || (row >= 0 && row < shown.size() && shown.at(row)))
+            continue;
+        if (firstShown < 0 || row < firstShown)
+            ++cut.above;
+        else if (row > lastShown)
+            ++cut.below;
+    }
+    return cut;
+}
+
+// What a label with text cuts off of its letters, described; empty when it
+// shows them whole.
+QString cutText(QLabel *label)
+{
+    QString text = shownText(label->text(), label->textFormat());
+    if (text.trimmed().isEmpty())
+        return QString();
+    label->ensurePolished();
+    const CutRows cut = cutRows(label);
+    if (cut.above == 0 && cut.below == 0)
+        return QString();
+    return QStringLiteral("%1 \"%2\" loses %3 px above and %4 px below its %5 px in %6")
+        .arg(label->objectName(), text.replace('\n', "\\n"))
+        .arg(cut.above)
+        .arg(cut.below)
+        .arg(cut.height)
+        .arg(label->font().toString());
 }
 
 QStyleOptionButton buttonOption(const QAbstractButton *button)
@@ -271,6 +395,9 @@ QStringList dialogMisfits(QWidget *dialog, bool standIn)
                 report << describe(m);
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString cut = cutText(label);
+            if (!cut.isEmpty())
+                report << dialog->objectName() + QLatin1Char(' ') + cut;
             // A label keeps clear of the fields beside it.
             const QRect reach = label->geometry().adjusted(0, 0, 1, 0);
             for (QObject *sibling : label->parentWidget()->children()) {
@@ -284,6 +411,14 @@ QStringList dialogMisfits(QWidget *dialog, bool standIn)
         }
     }
     return report;
+}
+
+// Whether DejaVu Sans, Arial's stand-in, is there to measure in: a family
+// that is missing would silently be drawn in another one.
+bool standInInstalled()
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    return QFontDatabase().families().contains(family) && QFontInfo(QFont(family)).family() == family;
 }
 
 using Inspect = std::function<void(QWidget *dialog)>;
@@ -526,6 +661,50 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
     }
 
+    // Every label of the window shows its letters whole, as the program draws
+    // them: no row of a line's ascenders or descenders falls outside the
+    // label or the widgets it lies in. Labels on every page count, not only
+    // on the one in sight; those the window hides for good do not.
+    void labelsShowTheirLettersWhole_data() { captionsFit_data(); }
+
+    void labelsShowTheirLettersWhole()
+    {
+        QFETCH(int, language);
+        MainVEK w;
+        showIn(w, language);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A stack lays out only the page it shows; every page takes the
+        // place its stack gives it once it is shown, here before that, so
+        // that what the pages around a label leave in sight is known.
+        // Outer stacks come first, as findChildren lists them.
+        const QList<QStackedWidget *> stacks = w.findChildren<QStackedWidget *>();
+        for (QStackedWidget *stack : stacks) {
+            stack->ensurePolished();
+            for (int i = 0; i < stack->count(); ++i)
+                stack->widget(i)->setGeometry(stack->contentsRect());
+        }
+
+        QStringList report;
+        int measured = 0;
+        const QList<QLabel *> labels = w.findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            // Hidden by the window itself, not only for now on a page out of
+            // sight.
+            const bool hiddenForGood = label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (label->window() != &w || hiddenForGood)
+                continue;
+            ++measured;
+            const QString cut = cutText(label);
+            if (!cut.isEmpty())
+                report << cut;
+        }
+        QVERIFY2(measured > 150, qPrintable(QString::number(measured)));
+        if (!report.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 labels cut their text:\n").arg(report.size()) + report.join('\n')));
+    }
+
     // Every dialog as an engineer sees it: opened the way the program opens
     // it, with the texts the program hands it, its look applied. Where a
     // machine has neither Arial nor its metric twin, Arial is drawn in DejaVu
@@ -549,7 +728,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const bool standIn = QFontDatabase().families().contains(QStringLiteral("DejaVu Sans"));
+        const bool standIn = standInInstalled();
         QStringList report;
         QStringList inspected;
         const Inspect inspect = [&](QWidget *dialog) {
@@ -569,6 +748,9 @@ private slots:
         report.removeDuplicates();
         if (!report.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 captions do not fit:\n").arg(report.size()) + report.join('\n')));
+        if (!standIn)
+            QSKIP("DejaVu Sans is not installed (Debian: fonts-dejavu-core): the captions set in Arial were measured "
+                  "in their own font only, not in the font that draws them where Arial is missing");
     }
 
     // An item list opens wide enough to show every item whole.
