@@ -324,8 +324,17 @@ void MainVEK::save_settings_to(const QString &path)
         return;
     }
     // The file to be replaced is read once, here: the save keeps the keys it
-    // holds that the save does not write.
+    // holds that the save does not write. A file that is there but cannot be
+    // read would lose them unseen (a PIN kept under "Do not change" among
+    // them), so the engineer decides first. (A folder is not replaced: the
+    // write fails and says so.)
     const IniFile old(path);
+    if (old.unreadable() && !QFileInfo(path).isDir()) {
+        warning->show_message(warning_class::page_question,
+                              tr("This file cannot be read. Replace it and lose what it holds?"), {path});
+        if (!warning->result)
+            return;
+    }
     QSaveFile command_file(command_path);
     if (!settingsfile::write_whole(command_file, command_file_bytes(sections))) {
         warn_about(tr("Could not write the file:"), {command_path});

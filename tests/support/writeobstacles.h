@@ -2,7 +2,7 @@
 
 // Obstacles to writing a file, for the tests of writes that must leave the old
 // file whole: a folder in which no file can be created, and a file size limit
-// that fails writes the way a full disk does.
+// that fails writes the way a full disk does; and a file that cannot be read.
 
 #include <QFile>
 #include <QString>
@@ -78,6 +78,45 @@ private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_caps[2] = {};
     QString m_folder;
+    QFile::Permissions m_permissions;
+    bool m_dropped = false;
+    bool m_ok = false;
+};
+
+// While it lives, the file at `path` cannot be opened for reading, while it
+// can still be replaced. Root reads any file by CAP_DAC_OVERRIDE and
+// CAP_DAC_READ_SEARCH: the calling thread gives both up meanwhile.
+class UnreadableFile
+{
+public:
+    explicit UnreadableFile(const QString &path)
+        : m_path(path)
+        , m_permissions(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, QFile::WriteOwner);
+        if (geteuid() == 0 && syscall(SYS_capget, &m_header, m_caps) == 0) {
+            __user_cap_data_struct fewer[2] = {m_caps[0], m_caps[1]};
+            fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            m_dropped = syscall(SYS_capset, &m_header, fewer) == 0;
+        }
+        QFile probe(path);
+        m_ok = !probe.open(QIODevice::ReadOnly);
+    }
+    ~UnreadableFile()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_caps);
+        QFile::setPermissions(m_path, m_permissions);
+    }
+    UnreadableFile(const UnreadableFile &) = delete;
+    UnreadableFile &operator=(const UnreadableFile &) = delete;
+    // False when the file could still be read.
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_caps[2] = {};
+    QString m_path;
     QFile::Permissions m_permissions;
     bool m_dropped = false;
     bool m_ok = false;
