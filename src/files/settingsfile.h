@@ -123,9 +123,9 @@ QString shown_file_name(const QString &path);
 
 // Opens `file` and writes `bytes` into it, every byte on the disk; false (and
 // the writing cancelled) when one is not. The caller commits the file. The new
-// file is dated after the one it replaces, so that a QSettings reader in this
-// process, which trusts its cached copy while size and time are unchanged,
-// reads the new content.
+// file is dated after the one it replaces, so that a reader that trusts a
+// copy while size and time are unchanged (QSettings does) reads the new
+// content.
 bool write_whole(QSaveFile &file, const QByteArray &bytes);
 // Replaces the file at `path` with `bytes` whole: they go to a temporary file
 // that takes the file's place only when every byte was written (a write error
