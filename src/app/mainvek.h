@@ -30,6 +30,9 @@ class progress_bar_class;
 class sim_in_class;
 class test_class;
 class warning_class;
+namespace inifile {
+class IniFile;
+}
 
 // The main window: hosts the main form and, through member functions spread over
 // the files of src/app, src/device, src/files and src/service, everything the
@@ -690,19 +693,26 @@ public:
     void read_from_file_menu();
     // False when the file could not be written whole; it is then left as it was.
     bool write_settings_file();
+    // The same, over the file as `old` read it: the keys it gave that the
+    // save does not write are kept.
+    bool write_settings_file(const inifile::IniFile &old);
     // Sets every key that a save writes, in the order of the save.
     void write_settings_draft(QSettings &file);
     void read_settings_file();
+    // Loads the file as `file` read it (read_settings_file reads it first).
+    void load_settings(const inifile::IniFile &file);
     // Whether `path` can be read, holds a key of this program and no value
-    // that could crash Qt's reader; when not, the engineer is told (unless
-    // `quiet`) and nothing changes. Safe and cheap to call on any file.
+    // that the reader refused; when not, the engineer is told (unless
+    // `quiet`) and nothing changes. Safe to call on any file.
     bool settings_file_loadable(const QString &path, bool quiet);
+    bool settings_file_loadable(const inifile::IniFile &file, bool quiet);
     // The name under which a settings field is shown to the engineer: the
     // caption the form puts beside it, with its settings key.
     QString settings_field_caption(const QString &name) const;
     // A warning that names the files or fields concerned.
     void warn_about(const QString &text, const QStringList &names);
     void check_settings_file_model();
+    void check_settings_file_model(const inifile::IniFile &file);
     void parse_function_prefix(const QString &text, QString &prefix, int &number);
     // The steps after the file dialogs, which take the chosen path.
     void save_settings_to(const QString &path);

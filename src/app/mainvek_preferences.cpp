@@ -4,12 +4,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 
 #include "app/preferencefile.h"
-#include "files/inicheck.h"
+#include "files/inifile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -20,27 +18,17 @@ QString work_file(const char *name)
     return QDir::current().absoluteFilePath(QString::fromLatin1(name));
 }
 
-bool readable(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Text);
-}
-
 const char *const kFileKeys[] = {"fileNameSetting", "fileNameLog", "fileNameProg"};
 
 } // namespace
 
 void MainVEK::load_language()
 {
-    const QString path = work_file("lang.ini");
-    QVariant index;
-    // A damaged file must not stop the start: it counts as missing.
-    if (readable(path) && inicheck::ini_file_safe(path)) {
-        QSettings ini(path, QSettings::IniFormat);
-        index = ini.value(QStringLiteral("comboBox_language"));
-    }
+    // A file that cannot be read, or a value in it that the reader refuses,
+    // counts as missing: a damaged file must not stop the start.
+    const inifile::IniFile ini(work_file("lang.ini"));
     // An index that names no language gives English, as a missing file does.
-    settingsfile::decode(ui->comboBox_language, index);
+    settingsfile::decode(ui->comboBox_language, ini.value(QStringLiteral("comboBox_language")));
 }
 
 void MainVEK::save_language()
@@ -53,10 +41,9 @@ void MainVEK::save_language()
 
 void MainVEK::load_firmware_path()
 {
-    const QString path = work_file("file.ini");
-    if (!readable(path) || !inicheck::ini_file_safe(path))
+    const inifile::IniFile ini(work_file("file.ini"));
+    if (ini.state() != inifile::IniFile::Read)
         return;
-    QSettings ini(path, QSettings::IniFormat);
     file_name_prog = settingsfile::to_text(ini.value(QStringLiteral("fileNameProg")));
 }
 
@@ -64,13 +51,11 @@ void MainVEK::file_ini_paths(const QString &key, const QString &value)
 {
     const QString path = work_file("file.ini");
     QStringList paths;
-    // Old values that QSettings may not read are dropped.
-    const bool have_old = readable(path) && inicheck::ini_file_safe(path);
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        for (const char *name : kFileKeys)
-            paths << (have_old ? settingsfile::to_text(ini.value(QLatin1String(name))) : QString());
-    }
+    // The paths the file gives; one that cannot be read (the file, or a value
+    // the reader refuses) is empty.
+    const inifile::IniFile old(path);
+    for (const char *name : kFileKeys)
+        paths << settingsfile::to_text(old.value(QLatin1String(name)));
     if (value.isEmpty())
         return;
     // The file is composed anew with exactly these keys and replaces the old

@@ -30,10 +30,11 @@
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
 #include "files/filenames.h"
-#include "files/inicheck.h"
+#include "files/inifile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
+using inifile::IniFile;
 using settingsfile::After;
 using settingsfile::Key;
 using settingsfile::Kind;
@@ -58,7 +59,7 @@ void phone_placeholder(QWidget *widget, bool empty_too)
         line->setText(QStringLiteral("+"));
 }
 
-void load_sim_profile(MainVEK &w, QSettings &file, int sim);
+void load_sim_profile(MainVEK &w, const IniFile &file, int sim);
 
 // The values of a file that are not applied: the keys whose text would break
 // a line, and the texts their fields had before the load.
@@ -70,7 +71,7 @@ struct KeptValues
 
 // Finds the text keys of the file whose value holds CR, LF or NUL, and keeps
 // the present text of their fields. The form does not change.
-KeptValues values_to_keep(MainVEK &w, QSettings &file)
+KeptValues values_to_keep(MainVEK &w, const IniFile &file)
 {
     KeptValues kept;
     for (const Key &k : settingsfile::load_order()) {
@@ -134,7 +135,7 @@ void write_settings_key(MainVEK &w, QSettings &file, const Key &k)
     }
 }
 
-void read_settings_key(MainVEK &w, QSettings &file, const Key &k, const KeptValues &kept)
+void read_settings_key(MainVEK &w, const IniFile &file, const Key &k, const KeptValues &kept)
 {
     QWidget *widget = w.settings_widget(k.widget);
     // A refused value gives way to the field's text from before the load.
@@ -213,7 +214,7 @@ void read_settings_key(MainVEK &w, QSettings &file, const Key &k, const KeptValu
     }
 }
 
-void load_sim_profile(MainVEK &w, QSettings &file, int sim)
+void load_sim_profile(MainVEK &w, const IniFile &file, int sim)
 {
     QString &apn = sim == 1 ? w.sim1_apn : w.sim2_apn;
     QString &password = sim == 1 ? w.sim1_password : w.sim2_password;
@@ -246,6 +247,13 @@ void load_sim_profile(MainVEK &w, QSettings &file, int sim)
         w.add_operator->asked_sim2 = true;
     w.add_operator->ask_add_operator(password, login, apn);
     w.show_operator_details(combo->currentIndex(), static_cast<char>(sim));
+}
+
+// Whether a file is loaded at all: one with a refused value is not loaded in
+// part, and one too large to read holds nothing that could be.
+bool may_load(const IniFile &file)
+{
+    return file.state() != IniFile::TooLarge && file.refused().isEmpty();
 }
 
 } // namespace
@@ -315,6 +323,18 @@ void MainVEK::save_settings_to(const QString &path)
         warn_about(tr("Not saved. The device cannot take the value of:"), fields);
         return;
     }
+    // The file to be replaced is read once, here: the save keeps the keys it
+    // holds that the save does not write. A file that is there but cannot be
+    // read would lose them unseen (a PIN kept under "Do not change" among
+    // them), so the engineer decides first. (A folder is not replaced: the
+    // write fails and says so.)
+    const IniFile old(path);
+    if (old.unreadable() && !QFileInfo(path).isDir()) {
+        warning->show_message(warning_class::page_question,
+                              tr("This file cannot be read. Replace it and lose what it holds?"), {path});
+        if (!warning->result)
+            return;
+    }
     QSaveFile command_file(command_path);
     if (!settingsfile::write_whole(command_file, command_file_bytes(sections))) {
         warn_about(tr("Could not write the file:"), {command_path});
@@ -324,7 +344,7 @@ void MainVEK::save_settings_to(const QString &path)
     const QString previous = file_name_setting;
     file_name_setting = path;
     QString failed;
-    if (!write_settings_file()) {
+    if (!write_settings_file(old)) {
         failed = path;
         command_file.cancelWriting();
     } else if (!command_file.commit()) {
@@ -351,10 +371,12 @@ void MainVEK::read_from_file_menu()
 
 void MainVEK::open_settings_from(const QString &path)
 {
-    if (!settings_file_loadable(path, false))
+    // One reading of the file decides whether it loads and gives its values.
+    const IniFile file(path);
+    if (!settings_file_loadable(file, false))
         return;
     file_name_setting = path;
-    read_settings_file();
+    load_settings(file);
     show_settings_file_name();
     file_ini_paths(QStringLiteral("fileNameSetting"), path);
     progress_bar->stop();
@@ -394,6 +416,11 @@ void MainVEK::on_pushButton_open_other_clicked()
 
 bool MainVEK::write_settings_file()
 {
+    return write_settings_file(IniFile(file_name_setting));
+}
+
+bool MainVEK::write_settings_file(const IniFile &old)
+{
     // The keys are composed in a draft beside the file, so that a save needs
     // nothing but the file's own folder, and only a draft that reads back
     // complete takes the file's place, whole: a failed save leaves the old file
@@ -404,18 +431,18 @@ bool MainVEK::write_settings_file()
     progress_bar->start(8, tr("Saving the file"));
     const QString target = file_name_setting;
     // The keys of an existing settings file that this save does not write
-    // keep their values (a credential under "Do not change" among them). Any
-    // other old content plays no part in the save.
-    const bool keep_old = settings_file_loadable(target, true);
+    // keep their values (a credential under "Do not change" among them):
+    // every key that the file gives, also when another of its values was
+    // refused, which is not carried over. Any other old content plays no part
+    // in the save.
+    const bool keep_old = old.state() == IniFile::Read && settingsfile::holds_settings_keys(old.keys());
     QByteArray bytes;
     const bool composed = settingsfile::ini_bytes(
         QFileInfo(target).absolutePath(),
         [&](QSettings &file) {
-            if (keep_old) {
-                const QSettings old(target, QSettings::IniFormat);
-                for (const QString &key : old.allKeys())
+            if (keep_old)
+                for (const QString &key : old.keys())
                     file.setValue(key, old.value(key));
-            }
             write_settings_draft(file);
         },
         &bytes);
@@ -446,15 +473,18 @@ void MainVEK::write_settings_draft(QSettings &file)
 
 void MainVEK::read_settings_file()
 {
-    // The callers have refused such a file already; QSettings is never handed
-    // a text whose values could abort the program.
-    if (!inicheck::ini_file_safe(file_name_setting))
+    load_settings(IniFile(file_name_setting));
+}
+
+void MainVEK::load_settings(const IniFile &file)
+{
+    // The callers have refused such a file already: it is not loaded in part.
+    if (!may_load(file))
         return;
-    QSettings file(file_name_setting, QSettings::IniFormat);
     progress_bar->start(8, tr("Reading the file"));
 
     const KeptValues kept = values_to_keep(*this, file);
-    check_settings_file_model();
+    check_settings_file_model(file);
     apply_default_settings();
 
     const QMap<QString, int> marks = settingsfile::progress_marks(false);
@@ -475,12 +505,15 @@ void MainVEK::read_settings_file()
 
 void MainVEK::check_settings_file_model()
 {
+    check_settings_file_model(IniFile(file_name_setting));
+}
+
+void MainVEK::check_settings_file_model(const IniFile &file)
+{
+    // A file that is not loaded holds no model: the default is taken.
     QString model;
-    // A file that QSettings may not read holds no model: the default is taken.
-    if (inicheck::ini_file_safe(file_name_setting)) {
-        QSettings file(file_name_setting, QSettings::IniFormat);
+    if (may_load(file))
         model = settingsfile::to_text(file.value(QStringLiteral("comboBox_device_name")));
-    }
     if (model.isEmpty())
         model = QString::fromLatin1(kDefaultModel);
 
@@ -494,72 +527,57 @@ void MainVEK::check_settings_file_model()
 
 void MainVEK::load_last_settings_file()
 {
-    const QString ini_path = QDir::current().absoluteFilePath(QStringLiteral("file.ini"));
-    {
-        QFile ini(ini_path);
-        if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-    }
-    // A damaged file.ini must not stop the program from starting: it then
-    // names no file.
-    if (!inicheck::ini_file_safe(ini_path))
+    const IniFile ini(QDir::current().absoluteFilePath(QStringLiteral("file.ini")));
+    if (ini.state() != IniFile::Read)
         return;
-    {
-        QSettings ini(ini_path, QSettings::IniFormat);
-        file_name_setting = settingsfile::to_text(ini.value(QStringLiteral("fileNameSetting")));
-    }
+    // A value of file.ini that is refused counts as missing: a damaged file
+    // must not stop the program from starting.
+    file_name_setting = settingsfile::to_text(ini.value(QStringLiteral("fileNameSetting")));
     if (file_name_setting.isEmpty())
         return;
-    {
-        // A file that is gone loads nothing; the dialogs still start from it.
-        QFile settings(file_name_setting);
-        if (!settings.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-    }
-    // Nor does a file that holds no settings (it is not loaded again and
-    // again at every start).
-    if (!settings_file_loadable(file_name_setting, true))
+    // A file that is gone loads nothing, and the dialogs still start from it;
+    // nor does a file that holds no settings or a refused value (it is not
+    // tried again and again at every start).
+    const IniFile settings(file_name_setting);
+    if (!settings_file_loadable(settings, true))
         return;
     show_settings_file_name();
-    read_settings_file();
+    load_settings(settings);
     progress_bar->stop();
 }
 
 bool MainVEK::settings_file_loadable(const QString &path, bool quiet)
 {
+    return settings_file_loadable(IniFile(path), quiet);
+}
+
+bool MainVEK::settings_file_loadable(const IniFile &file, bool quiet)
+{
     auto refuse = [&](const QString &text) {
         if (!quiet)
-            warn_about(text, {path});
+            warn_about(text, {file.path()});
         return false;
     };
-    const QFileInfo info(path);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    switch (file.state()) {
+    case IniFile::Missing:
+    case IniFile::Unreadable:
         return refuse(tr("Could not read the file:"));
-    file.close();
-    if (info.size() > inicheck::kMaxFileSize)
+    case IniFile::TooLarge:
         return refuse(tr("This is not a settings file:"));
-    // Qt makes objects of "@Variant(...)" values through QDataStream, and a
-    // damaged one aborts the program, so the text is looked at before
-    // QSettings reads a value. Such a file counts as unreadable rather than as
-    // "not a settings file": it may well be one of ours with a damaged value.
-    if (!inicheck::ini_file_safe(path))
+    case IniFile::Read:
+        break;
+    }
+    // A value that Qt would make into an object through QDataStream, and that
+    // is no time, is refused by the reader. Such a file counts as unreadable
+    // rather than as "not a settings file": it may well be one of ours with a
+    // damaged value.
+    if (!file.refused().isEmpty())
         return refuse(tr("Could not read the file:"));
-
-    QSettings ini(path, QSettings::IniFormat);
-    // QSettings reads the lines only when a key is first asked for; its status
-    // tells something only after that. A line that is no "key=value" (a "#"
-    // comment, a note, a byte-order mark, a broken section header) makes it
-    // report a FormatError while it still reads every other line (and it
-    // reports that only to the first reader of the file: later ones get the
-    // parsed file from its cache). Engineers edit these files by hand, so the
-    // rule is: a file loads when Qt could read the program's keys from it,
-    // whatever it reports about other lines; a file Qt could make nothing of
-    // holds none of them and is refused.
-    const QStringList keys = ini.allKeys();
-    if (ini.status() == QSettings::AccessError)
-        return refuse(tr("Could not read the file:"));
-    if (!settingsfile::holds_settings_keys(keys))
+    // Engineers edit these files by hand, and lines that are no "key=value"
+    // (a "#" comment, a note, a broken section header) play no part: a file
+    // loads when it holds a key of the program; one that holds none is
+    // refused.
+    if (!settingsfile::holds_settings_keys(file.keys()))
         return refuse(tr("This is not a settings file:"));
     return true;
 }

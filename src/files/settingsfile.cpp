@@ -15,6 +15,8 @@
 #include <QTextCodec>
 #include <QTimeEdit>
 
+#include "files/inifile.h"
+
 namespace settingsfile {
 
 namespace {
@@ -500,15 +502,17 @@ bool ini_bytes(const QString &folder, const std::function<void(QSettings &)> &fi
             written.insert(key, ini.value(key).toString());
     }
 
-    if (!draft.rename(draft.fileName() + QStringLiteral("-check")))
-        return false;
+    // What reached the disk, which QSettings does not check: it reports
+    // success although a full disk cut its file short.
     QFile check(draft.fileName());
     if (!check.open(QIODevice::ReadOnly))
         return false;
     const QByteArray composed = check.readAll();
     check.close();
-    const QSettings copy(draft.fileName(), QSettings::IniFormat);
-    if (copy.status() != QSettings::NoError || copy.allKeys().size() != written.size())
+    // Read back by the reader of every file from outside: the bytes are stored
+    // only when it gives back every value as written.
+    const inifile::IniFile copy = inifile::IniFile::from_text(composed);
+    if (!copy.refused().isEmpty() || copy.keys().size() != written.size())
         return false;
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
         if (copy.value(it.key()).toString() != it.value())

@@ -123,9 +123,9 @@ QString shown_file_name(const QString &path);
 
 // Opens `file` and writes `bytes` into it, every byte on the disk; false (and
 // the writing cancelled) when one is not. The caller commits the file. The new
-// file is dated after the one it replaces, so that a QSettings reader in this
-// process, which trusts its cached copy while size and time are unchanged,
-// reads the new content.
+// file is dated after the one it replaces, so that a reader that trusts a
+// copy while size and time are unchanged (QSettings does) reads the new
+// content.
 bool write_whole(QSaveFile &file, const QByteArray &bytes);
 // Replaces the file at `path` with `bytes` whole: they go to a temporary file
 // that takes the file's place only when every byte was written (a write error
@@ -134,10 +134,10 @@ bool write_whole(QSaveFile &file, const QByteArray &bytes);
 bool replace_file(const QString &path, const QByteArray &bytes);
 // The bytes of an INI file as QSettings writes it, holding what `fill` sets.
 // They are composed in a draft in `folder` (the target's own folder, so that a
-// write needs nothing else) and read back in full under another name: QSettings
-// reports success although a full disk cut its file short, and it answers a new
-// reader of a path it wrote from memory. Nothing is left in the folder. False
-// when the bytes could not be made.
+// write needs nothing else) and read back from the disk in full by the reader
+// of files from outside (inifile): QSettings reports success although a full
+// disk cut its file short. Nothing is left in the folder. False when the bytes
+// could not be made.
 bool ini_bytes(const QString &folder, const std::function<void(QSettings &)> &fill, QByteArray *bytes);
 
 // The phone book: the 14 number fields and name fields in slot order, and the

@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTime>
 
 #include "dialogs/warning_class.h"
-#include "files/inicheck.h"
+#include "files/inifile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
@@ -84,15 +83,9 @@ void MainVEK::reset_log_file()
 
 void MainVEK::load_log_file_name()
 {
-    const QString path = file_ini_path();
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-    }
-    if (!inicheck::ini_file_safe(path))
+    const inifile::IniFile ini(file_ini_path());
+    if (ini.state() != inifile::IniFile::Read)
         return;
-    QSettings ini(path, QSettings::IniFormat);
     file_name_log = settingsfile::to_text(ini.value(QStringLiteral("fileNameLog")));
     QString shown;
     base_file_name(file_name_log, shown);

@@ -13,19 +13,21 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 #include "app/mainvek.h"
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
 #include "files/commandfile.h"
+#include "files/inifile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/startedwindow.h"
 #include "support/testsupport.h"
+#include "support/writeobstacles.h"
 
 namespace {
 
@@ -63,13 +65,14 @@ QString remembered_file()
 }
 
 // Answers every message dialog that comes up while it lives: a warning is
-// closed and its text kept, a question is answered "NO".
+// closed and its text kept, a question is answered "NO" (or "YES" when told)
+// and its text kept apart.
 class DialogCloser : public QObject
 {
 public:
-    DialogCloser()
+    explicit DialogCloser(bool yes = false)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, yes] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 auto *dialog = qobject_cast<warning_class *>(top);
                 if (!dialog || !dialog->isVisible())
@@ -81,7 +84,10 @@ public:
                     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_warning_close"))->click();
                 } else if (page == warning_class::page_question) {
                     ++questions;
-                    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_choice_cancel"))->click();
+                    asked << dialog->findChild<QLabel *>(QStringLiteral("label_choice"))->text();
+                    dialog->findChild<QPushButton *>(yes ? QStringLiteral("pushButton_choice_OK")
+                                                         : QStringLiteral("pushButton_choice_cancel"))
+                        ->click();
                 } else {
                     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok_OK"))->click();
                 }
@@ -91,6 +97,7 @@ public:
     }
 
     QStringList texts;
+    QStringList asked; // the questions' texts
     int questions = 0;
 
 private:
@@ -156,32 +163,6 @@ private:
     bool m_mounted = false;
 };
 
-// Files of this process may grow to `bytes` and no further while it lives: a
-// write past the limit fails (EFBIG) part-way, as on a disk that runs full,
-// without the right to mount anything.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        struct rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (m_set)
-            setrlimit(RLIMIT_FSIZE, &m_old);
-    }
-    bool set() const { return m_set; }
-
-private:
-    struct rlimit m_old {};
-    bool m_set = false;
-};
-
 // Points the system temporary folder somewhere else while it lives.
 class TempFolder
 {
@@ -239,6 +220,12 @@ private slots:
     void handEditedFileOpens_data();
     void handEditedFileOpens();
     void damagedFilesNeverCrashTheLoader();
+    void hiddenValueNeverReachesQt_data();
+    void hiddenValueNeverReachesQt();
+    void harmlessTimeLoadsAsBefore_data();
+    void harmlessTimeLoadsAsBefore();
+    void unreadableOldFileIsNotReplacedUnasked_data();
+    void unreadableOldFileIsNotReplacedUnasked();
     void lineBreaksFromAFileKeepTheOldValue();
     void valueThatCannotTravelRefusesTheSave_data();
     void valueThatCannotTravelRefusesTheSave();
@@ -342,7 +329,7 @@ void TestFileSafety::settingsFileCutShortLeavesTheOldPair()
     QVERIFY(a.w.settings_changed);
     {
         FileSizeLimit cut(limit);
-        QVERIFY(cut.set());
+        QVERIFY(cut.ok());
         a.w.save_settings_to(path);
     }
 
@@ -390,7 +377,7 @@ void TestFileSafety::replacedFileLosesNoEnd()
     bool replaced = true;
     {
         FileSizeLimit cut(1000);
-        QVERIFY(cut.set());
+        QVERIFY(cut.ok());
         replaced = settingsfile::replace_file(path, QByteArray(1500, 'n'));
     }
     QVERIFY(!replaced);
@@ -748,8 +735,9 @@ void TestFileSafety::handEditedFileOpens()
     QVERIFY(!a.w.settings_changed);
 }
 
-// Random bytes and damaged real files, through the check and the whole load:
-// nothing crashes, whatever the file holds.
+// Random bytes and damaged real files, half of them beginning with a
+// byte-order mark, through the check and the whole load: nothing crashes,
+// whatever the file holds.
 void TestFileSafety::damagedFilesNeverCrashTheLoader()
 {
     DialogCloser closer;
@@ -759,10 +747,12 @@ void TestFileSafety::damagedFilesNeverCrashTheLoader()
     const QByteArray sample = read_bytes(good);
     QVERIFY(sample.contains("=@Variant("));
     const char *const tokens[] = {"@Variant(", "@DateTime(", "\\x40", "\\100", "\"", ",", "\\0", "\\t",
-                                  "\\", "\n", ";", "=", "@", ")", "\\xf", "tttt", "@Variant(\\0\\0\\0\\ttttt)"};
+                                  "\\", "\n", ";", "=", "@", ")", "\\xf", "tttt", "@Variant(\\0\\0\\0\\ttttt)",
+                                  "\xEF\xBB\xBF", "\xEF\xBB\xBF@Variant(\\0\\0\\0\\ttttt)", ",\xEF\xBB\xBF@",
+                                  "\\z\xEF\xBB\xBF", "\\x56\xEF\xBB\xBF", "\xD0\x9E"};
     const int token_count = int(sizeof tokens / sizeof tokens[0]);
     QRandomGenerator random(20261218);
-    int refused = 0, loaded = 0, passed = 0;
+    int refused = 0, loaded = 0, passed = 0, marked = 0;
     for (int round = 0; round < 200; ++round) {
         QByteArray text;
         if (round % 5 == 0) {
@@ -770,7 +760,7 @@ void TestFileSafety::damagedFilesNeverCrashTheLoader()
             for (char &c : text)
                 c = char(random.bounded(256));
         } else {
-            text = sample;
+            text = round % 2 ? "\xEF\xBB\xBF" + sample : sample;
             for (int m = random.bounded(1, 5); m > 0; --m) {
                 const int at = random.bounded(text.size());
                 switch (random.bounded(4)) {
@@ -810,10 +800,265 @@ void TestFileSafety::damagedFilesNeverCrashTheLoader()
         if (passed++ % 3 == 0) {
             a.w.open_settings_from(path);
             ++loaded;
+            marked += text.startsWith("\xEF\xBB\xBF");
         }
     }
-    QVERIFY2(refused >= 20 && loaded >= 20,
-             qPrintable(QStringLiteral("%1 refused, %2 passed, %3 loaded").arg(refused).arg(passed).arg(loaded)));
+    QVERIFY2(refused >= 20 && loaded >= 20 && marked >= 10,
+             qPrintable(QStringLiteral("%1 refused, %2 passed, %3 loaded, %4 of them marked")
+                            .arg(refused)
+                            .arg(passed)
+                            .arg(loaded)
+                            .arg(marked)));
+}
+
+// --- Values hidden from a look at the text ---------------------------------------
+
+namespace {
+
+const QByteArray kBom = "\xEF\xBB\xBF";
+// A list that claims 0x74747474 items: Qt's decoder tries to allocate them
+// and aborts the program.
+const QByteArray kAbsurdList = "@Variant(\\0\\0\\0\\ttttt)";
+
+// A settings file as the program saves it, with SIM 1's PIN 1234 and the name
+// "Office" for phone 1, and a time in timeEdit_hh_sim1.
+QByteArray saved_settings(const QString &path)
+{
+    Window b;
+    b.ui->checkBox_sim1->setChecked(false);
+    b.ui->lineEdit_pin_code_sim1->setText(QStringLiteral("1234"));
+    b.ui->lineEdit_phone_name_1->setText(QStringLiteral("Office"));
+    b.ui->timeEdit_hh_sim1->setTime(QTime(7, 0));
+    b.w.save_settings_to(path);
+    return read_bytes(path);
+}
+
+// A time value as QSettings writes it, of any milliseconds.
+QByteArray time_value(quint32 msecs)
+{
+    QByteArray value = "@Variant(\\0\\0\\0\\xf";
+    for (int shift = 24; shift >= 0; shift -= 8)
+        value += "\\x" + QByteArray::number((msecs >> shift) & 0xff, 16);
+    return value + ")";
+}
+
+void remember_settings_file(const QString &path)
+{
+    QFile::remove(work_path(QStringLiteral("file.ini")));
+    QSettings ini(work_path(QStringLiteral("file.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("fileNameSetting"), path);
+}
+
+} // namespace
+
+void TestFileSafety::hiddenValueNeverReachesQt_data()
+{
+    QTest::addColumn<QByteArray>("value"); // of a key of the file
+    QTest::addColumn<bool>("bom");         // the file begins with a byte-order mark
+    QTest::addColumn<QString>("way");
+    // A byte-order mark makes Qt read the file as UTF-8, and then it drops a
+    // mark at the start of each piece of a value: these values reach Qt's
+    // decoder as "@Variant(...)".
+    const QList<QPair<QByteArray, QByteArray>> forms{
+        {"before @", kBom + kAbsurdList},
+        {"quoted", "\"" + kBom + kAbsurdList + "\""},
+        {"after a dropped escape", "@\\z" + kBom + "Variant(\\0\\0\\0\\ttttt)"},
+        {"after a hex escape", "@\\x56" + kBom + "ariant(\\0\\0\\0\\ttttt)"},
+        {"list element", "a," + kBom + kAbsurdList},
+        {"polygon", kBom + "@Variant(\\0\\0\\0Gtttt)"}, // Qt crashes on this one
+        {"no mark", kAbsurdList},
+    };
+    for (const char *way : {"open", "save over", "autoload", "lang.ini", "file.ini"})
+        for (const auto &form : forms)
+            QTest::newRow(QByteArray(way) + ", " + form.first)
+                << form.second << (form.first != "no mark") << QString::fromLatin1(way);
+}
+
+// Each way into the program reads such a file without a crash: the settings
+// file is refused as unreadable on opening and skipped at the start; a save
+// over it keeps what it can read, the PIN under "Do not change" among it; and
+// lang.ini and file.ini give their other keys.
+void TestFileSafety::hiddenValueNeverReachesQt()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, bom);
+    QFETCH(QString, way);
+    const QByteArray start = bom ? kBom : QByteArray();
+    const QByteArray note = "hand_note=" + value + "\n";
+    DialogCloser closer;
+    const QString good = work_path(QStringLiteral("hidden-good.vek"));
+    const QString path = work_path(QStringLiteral("hidden.vek"));
+    write_bytes(path, start + saved_settings(good) + note);
+    QFile::remove(work_path(QStringLiteral("file.ini")));
+    Window a;
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("Kept"));
+
+    if (way == QLatin1String("open")) {
+        a.w.open_settings_from(path);
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().startsWith(QStringLiteral("Could not read the file:"))
+                     && closer.texts.first().contains(path),
+                 qPrintable(closer.texts.first()));
+        QCOMPARE(a.ui->lineEdit_phone_name_1->text(), QStringLiteral("Kept"));
+        QCOMPARE(a.w.file_name_setting, QString());
+    } else if (way == QLatin1String("save over")) {
+        a.ui->checkBox_sim1->setChecked(true); // "Do not change": the save skips the PIN
+        a.ui->lineEdit_pin_code_sim1->setText(QStringLiteral("5678"));
+        a.w.save_settings_to(path);
+        QCOMPARE(closer.texts, QStringList());
+        QCOMPARE(closer.questions, 0);
+        const inifile::IniFile saved(path);
+        QCOMPARE(saved.refused(), QStringList());
+        QCOMPARE(saved.value(QStringLiteral("lineEdit_pin_code_sim1")).toString(), QStringLiteral("1234"));
+        QCOMPARE(saved.value(QStringLiteral("lineEdit_phone_name_1")).toString(), QStringLiteral("Kept"));
+        QVERIFY(!saved.contains(QStringLiteral("hand_note")));
+        QVERIFY(!read_bytes(path).contains("tttt"));
+        QCOMPARE(remembered_file(), path);
+    } else if (way == QLatin1String("autoload")) {
+        remember_settings_file(path);
+        a.w.load_last_settings_file();
+        QCOMPARE(closer.texts, QStringList());
+        QCOMPARE(a.ui->lineEdit_phone_name_1->text(), QStringLiteral("Kept"));
+        QCOMPARE(a.ui->lineEdit_name_set_file->text(), QString());
+        // The dialogs start from it all the same.
+        QCOMPARE(a.w.file_name_setting, path);
+    } else if (way == QLatin1String("lang.ini")) {
+        write_bytes(work_path(QStringLiteral("lang.ini")), start + "[General]\ncomboBox_language=1\n" + note);
+        a.w.load_language();
+        QCOMPARE(a.ui->comboBox_language->currentIndex(), 1);
+    } else {
+        write_bytes(work_path(QStringLiteral("file.ini")), start + "[General]\nfileNameLog=" + value
+                                                               + "\nfileNameProg=/fw/a.bin\nfileNameSetting="
+                                                               + good.toUtf8() + "\n");
+        a.w.load_last_settings_file();
+        QCOMPARE(closer.texts, QStringList());
+        QCOMPARE(a.ui->lineEdit_phone_name_1->text(), QStringLiteral("Office"));
+        a.w.load_log_file_name();
+        QCOMPARE(a.w.file_name_log, QString());
+        a.w.load_firmware_path();
+        QCOMPARE(a.w.file_name_prog, QStringLiteral("/fw/a.bin"));
+        a.w.file_ini_paths(QStringLiteral("fileNameLog"), QStringLiteral("/log/new.log"));
+        const inifile::IniFile stored(work_path(QStringLiteral("file.ini")));
+        QCOMPARE(stored.refused(), QStringList());
+        QCOMPARE(stored.value(QStringLiteral("fileNameSetting")).toString(), good);
+        QCOMPARE(stored.value(QStringLiteral("fileNameProg")).toString(), QStringLiteral("/fw/a.bin"));
+        QCOMPARE(stored.value(QStringLiteral("fileNameLog")).toString(), QStringLiteral("/log/new.log"));
+    }
+}
+
+void TestFileSafety::harmlessTimeLoadsAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("time"); // the value of timeEdit_hh_sim1
+    QTest::addColumn<bool>("bom");
+    // Qt decodes each to an invalid time, which the loader does not apply.
+    QTest::newRow("24:00") << time_value(86400000) << false;
+    QTest::newRow("null time") << time_value(0xffffffff) << false;
+    QTest::newRow("largest") << time_value(0x7fffffff) << false;
+    QTest::newRow("negative") << time_value(0x80000000) << false;
+    QTest::newRow("24:00 after a byte-order mark") << time_value(86400000) << true;
+}
+
+// A time that Qt reads as an invalid time refuses nothing: the file opens and
+// loads at the start as before, the time field keeps its default, and a save
+// over the file keeps the PIN under "Do not change".
+void TestFileSafety::harmlessTimeLoadsAsBefore()
+{
+    QFETCH(QByteArray, time);
+    QFETCH(bool, bom);
+    DialogCloser closer;
+    const QString path = work_path(QStringLiteral("time.vek"));
+    QByteArray text = saved_settings(path);
+    const int at = text.indexOf("timeEdit_hh_sim1=") + int(qstrlen("timeEdit_hh_sim1="));
+    QVERIFY(at > 20);
+    text.replace(at, text.indexOf('\n', at) - at, time);
+    write_bytes(path, (bom ? kBom : QByteArray()) + text);
+    QTime default_time;
+    {
+        Window fresh;
+        default_time = fresh.ui->timeEdit_hh_sim1->time();
+    }
+
+    Window a;
+    a.ui->timeEdit_hh_sim1->setTime(default_time.addSecs(3600));
+    a.w.open_settings_from(path);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(a.w.file_name_setting, path);
+    QCOMPARE(a.ui->lineEdit_phone_name_1->text(), QStringLiteral("Office"));
+    QCOMPARE(a.ui->lineEdit_pin_code_sim1->text(), QStringLiteral("1234"));
+    QCOMPARE(a.ui->timeEdit_hh_sim1->time(), default_time);
+
+    Window started;
+    remember_settings_file(path);
+    started.w.load_last_settings_file();
+    QCOMPARE(started.ui->lineEdit_phone_name_1->text(), QStringLiteral("Office"));
+    QCOMPARE(started.ui->lineEdit_name_set_file->text(), QStringLiteral("time.vek"));
+
+    a.ui->checkBox_sim1->setChecked(true);
+    a.ui->lineEdit_pin_code_sim1->setText(QStringLiteral("5678"));
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("New"));
+    a.w.save_settings_to(path);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(closer.questions, 0);
+    const inifile::IniFile saved(path);
+    QCOMPARE(saved.value(QStringLiteral("lineEdit_pin_code_sim1")).toString(), QStringLiteral("1234"));
+    QCOMPARE(saved.value(QStringLiteral("lineEdit_phone_name_1")).toString(), QStringLiteral("New"));
+    QCOMPARE(saved.value(QStringLiteral("timeEdit_hh_sim1")).toTime(), default_time);
+}
+
+void TestFileSafety::unreadableOldFileIsNotReplacedUnasked_data()
+{
+    QTest::addColumn<bool>("tooLarge"); // else it may not be read
+    QTest::addColumn<bool>("yes");      // the answer to the question
+    QTest::newRow("too large, NO") << true << false;
+    QTest::newRow("too large, YES") << true << true;
+    QTest::newRow("no right to read, NO") << false << false;
+    QTest::newRow("no right to read, YES") << false << true;
+}
+
+// Saving over a file that cannot be read would drop the keys that a save
+// keeps from it, unseen: the engineer is asked first, and "NO" changes
+// nothing.
+void TestFileSafety::unreadableOldFileIsNotReplacedUnasked()
+{
+    QFETCH(bool, tooLarge);
+    QFETCH(bool, yes);
+    const QString folder = fresh_folder(QStringLiteral("unreadable"));
+    const QString path = folder + QStringLiteral("/site.vek");
+    write_bytes(path, "[General]\ncheckBox_sim1=true\nlineEdit_pin_code_sim1=1234\n");
+    if (tooLarge)
+        QVERIFY(QFile(path).resize(inifile::kMaxFileSize + 1));
+    const qint64 size = QFileInfo(path).size();
+    QFile::remove(work_path(QStringLiteral("file.ini")));
+    DialogCloser closer(yes);
+    Window a;
+    a.ui->checkBox_sim1->setChecked(true);
+    a.ui->lineEdit_phone_name_1->setText(QStringLiteral("New"));
+    {
+        std::unique_ptr<UnreadableFile> locked;
+        if (!tooLarge) {
+            locked.reset(new UnreadableFile(path));
+            if (!locked->ok())
+                QSKIP("the file can still be read here");
+        }
+        a.w.save_settings_to(path);
+    }
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(closer.questions, 1);
+    QVERIFY2(closer.asked.first().contains(path), qPrintable(closer.asked.first()));
+    if (!yes) {
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(files_in(folder), QStringList{QStringLiteral("site.vek")});
+        QCOMPARE(a.w.file_name_setting, QString());
+        QCOMPARE(a.ui->lineEdit_name_set_file->text(), QString());
+        QVERIFY(!QFile::exists(work_path(QStringLiteral("file.ini"))));
+    } else {
+        const inifile::IniFile saved(path);
+        QCOMPARE(saved.state(), inifile::IniFile::Read);
+        QCOMPARE(saved.value(QStringLiteral("lineEdit_phone_name_1")).toString(), QStringLiteral("New"));
+        QVERIFY(!saved.contains(QStringLiteral("lineEdit_pin_code_sim1")));
+        QCOMPARE(files_in(folder), QStringList({QStringLiteral("site.vek"), QStringLiteral("site.vek2")}));
+        QCOMPARE(remembered_file(), path);
+    }
 }
 
 // --- Values that cannot travel ---------------------------------------------------

@@ -124,8 +124,8 @@ private slots:
     }
 
     // A value that QSettings would decode through QDataStream into an absurd
-    // allocation: each reader of the preference files takes the file as
-    // missing instead of aborting the start.
+    // allocation: each reader of the preference files takes it as a missing
+    // key instead of aborting the start.
     void damaged_preference_file_data()
     {
         QTest::addColumn<QString>("reader");
@@ -151,7 +151,7 @@ private slots:
         } else if (reader == QLatin1String("load_firmware_path")) {
             w.file_name_prog = "kept";
             w.load_firmware_path();
-            QCOMPARE(w.file_name_prog, QStringLiteral("kept"));
+            QCOMPARE(w.file_name_prog, QString());
         } else if (reader == QLatin1String("load_log_file_name")) {
             w.load_log_file_name();
             QCOMPARE(w.file_name_log, QString());

@@ -3,6 +3,7 @@
 // autoload at start-up.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "app/mainvek.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/progress_bar_class.h"
+#include "files/inifile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "support/modaldriver.h"
@@ -166,6 +168,85 @@ QMap<QString, QVariant> file_values(MainVEK &w)
         }
     }
     return v;
+}
+
+// The form state of the files in data/ that the previous version of the
+// program wrote (12.01.0305 before its own INI reader): the settings file,
+// the same file saved over with changes, and lang.ini and file.ini. Kept as it
+// was, so that this version's files can be compared with them byte for byte.
+void fixture_state(MainVEK &w)
+{
+    Ui_MainVEK *ui = w.form();
+    ui->lineEdit_hardware_name->setText(QStringLiteral("2.01"));
+    ui->lineEdit_software_name->setText(QStringLiteral("S1"));
+    ui->lineEdit_IMEI->setText(QStringLiteral("356000000000001"));
+    ui->timeEdit_hh_current_main->setTime(QTime(9, 30));
+    ui->timeEdit_mm_current_main->setTime(QTime(9, 30));
+    ui->dateEdit_current_main->setDate(QDate(2026, 12, 18));
+    ui->checkBox_service_mode_password->setChecked(false);
+    ui->lineEdit_service_mode_password->setText(QStringLiteral("ab12"));
+    ui->checkBox_sim1->setChecked(false);
+    ui->lineEdit_pin_code_sim1->setText(QStringLiteral("1234"));
+    ui->checkBox_sim2->setChecked(false);
+    ui->lineEdit_pin_code_sim2->setText(QStringLiteral("no pin"));
+    ui->comboBox_operator_sim1->setCurrentIndex(2);
+    ui->comboBox_operator_sim2->setCurrentIndex(1);
+    ui->checkBox_roaming_sim2->setChecked(true);
+    ui->lineEdit_ip_server1->setText(QStringLiteral("10.1.2.3"));
+    ui->spinBox_port_server1->setValue(5021);
+    ui->checkBox_server3_enabled->setChecked(true);
+    ui->lineEdit_ip_server3->setText(QStringLiteral("server3.example"));
+    ui->spinBox_reconnect->setValue(25);
+    ui->checkBox_sim_shedule->setChecked(true);
+    ui->timeEdit_hh_sim1->setTime(QTime(7, 0));
+    ui->timeEdit_mm_sim1->setTime(QTime(0, 45));
+    ui->timeEdit_hh_sim2->setTime(QTime(23, 0));
+    ui->timeEdit_mm_sim2->setTime(QTime(0, 59));
+    ui->checkBox_daily_timer->setChecked(true);
+    ui->timeEdit_hh_daily_timer->setTime(QTime(12, 0));
+    ui->timeEdit_mm_daily_timer->setTime(QTime(0, 30));
+    ui->timeEdit_hh_wake_up3_server2->setTime(QTime(18, 0));
+    ui->comboBox_baud_rate->setCurrentIndex(3);
+    ui->comboBox_setting_for_input_gpio1->setCurrentIndex(2);
+    ui->comboBox_setting_for_output_gpio2->setCurrentIndex(1);
+    ui->spinBox_pulse_sec_gpio1->setValue(7);
+    ui->lineEdit_phone_name_1->setText(QString::fromUtf8("Офис, склад"));
+    ui->lineEdit_phone_name_2->setText(QStringLiteral("@home"));
+    ui->lineEdit_phone_name_3->setText(QStringLiteral("a \"b\" \\ c;d=e"));
+    ui->lineEdit_phone_name_4->setText(QStringLiteral(" spaced "));
+    ui->lineEdit_phone_name_5->setText(QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 %41 #"));
+    ui->lineEdit_text_sms_gpio1->setText(QString::fromUtf8("Тревога"));
+    ui->lineEdit_phone_nb->setText(QStringLiteral("+79001234567"));
+    w.set_group_row(0, 0x2a5);
+    w.set_group_row(13, 0x3fff);
+    w.apply_form_rules();
+}
+
+// What changes before the second save, over the first file: the PIN of SIM 1
+// goes under "Do not change", so the file keeps the PIN of the first save.
+void fixture_changes(MainVEK &w)
+{
+    Ui_MainVEK *ui = w.form();
+    ui->checkBox_sim1->setChecked(true);
+    ui->lineEdit_pin_code_sim1->setText(QStringLiteral("5678"));
+    ui->lineEdit_phone_name_1->setText(QStringLiteral("Office"));
+    ui->timeEdit_hh_sim1->setTime(QTime(8, 0));
+}
+
+// lang.ini and file.ini as the program stores them.
+void fixture_preferences(MainVEK &w)
+{
+    w.form()->comboBox_language->setCurrentIndex(1);
+    w.save_language();
+    w.file_ini_paths(QStringLiteral("fileNameSetting"), QString::fromUtf8("C:/cfg/Офис.vek"));
+    w.file_ini_paths(QStringLiteral("fileNameLog"), QStringLiteral("C:/log/x, y.log"));
+    w.file_ini_paths(QStringLiteral("fileNameProg"), QStringLiteral("/fw/@fw.bin"));
+}
+
+QByteArray read_bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The keys whose values differ, with both values.
@@ -831,6 +912,72 @@ private slots:
         QCOMPARE(a.w.form()->lineEdit_name_set_file->text(), loads ? QStringLiteral("last.vek") : QString());
         // The path is kept even when its file is gone: the dialogs start there.
         QCOMPARE(a.w.file_name_setting, fileIni.contains("@PATH@") ? path : QString());
+    }
+
+    // Files of the previous version (data/, written by it from the form state
+    // of fixture_state) and of this one: this version writes the same bytes
+    // from the same state, also over an existing file; it reads every value
+    // of the earlier files as Qt read them; and both files load the same
+    // form.
+    void files_of_the_previous_version_read_alike()
+    {
+        const QString data = QFileInfo(QFINDTESTDATA("data/written-before.vek")).absolutePath();
+        QVERIFY(!data.isEmpty());
+        const QByteArray written_before = read_bytes(data + "/written-before.vek");
+        QVERIFY(written_before.contains("lineEdit_pin_code_sim1=1234"));
+
+        Window a;
+        fixture_state(a.w);
+        const QMap<QString, QVariant> state = file_values(a.w);
+        a.w.save_settings_to(work_path("written.vek"));
+        QCOMPARE(read_bytes(work_path("written.vek")), written_before);
+        write_text(work_path("over.vek"), written_before);
+        fixture_changes(a.w);
+        a.w.save_settings_to(work_path("over.vek"));
+        QCOMPARE(read_bytes(work_path("over.vek")), read_bytes(data + "/saved-over-before.vek"));
+
+        // Every value as Qt read it (Qt reads the program's own files safely);
+        // on copies, which Qt's cache never saw.
+        for (const char *name : {"written-before.vek", "saved-over-before.vek", "file-before.ini", "lang-before.ini"}) {
+            const QByteArray bytes = read_bytes(data + QLatin1Char('/') + QLatin1String(name));
+            write_text(work_path(QStringLiteral("qt-") + QLatin1String(name)), bytes);
+            QSettings qt(work_path(QStringLiteral("qt-") + QLatin1String(name)), QSettings::IniFormat);
+            const inifile::IniFile mine = inifile::IniFile::from_text(bytes);
+            QCOMPARE(mine.refused(), QStringList());
+            QCOMPARE(mine.keys(), qt.allKeys());
+            for (const QString &key : qt.allKeys())
+                QVERIFY2(mine.value(key) == qt.value(key) && mine.value(key).userType() == qt.value(key).userType(),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), key)));
+        }
+
+        write_text(work_path("before.vek"), written_before);
+        Window b;
+        b.w.open_settings_from(work_path("before.vek"));
+        Window c;
+        c.w.open_settings_from(work_path("written.vek"));
+        QCOMPARE(modal->seen().size(), 0);
+        QVERIFY2_SAME(state, file_values(b.w));
+        QVERIFY2_SAME(file_values(b.w), file_values(c.w));
+        QCOMPARE(b.w.form()->lineEdit_phone_name_1->text(), QString::fromUtf8("Офис, склад"));
+        QCOMPARE(b.w.form()->lineEdit_phone_name_3->text(), QStringLiteral("a \"b\" \\ c;d=e"));
+
+        // The preferences: read as written, and written as before.
+        write_text(work_path("lang.ini"), read_bytes(data + "/lang-before.ini"));
+        write_text(work_path("file.ini"), read_bytes(data + "/file-before.ini"));
+        Window d;
+        d.w.load_language();
+        QCOMPARE(d.w.form()->comboBox_language->currentIndex(), 1);
+        d.w.load_firmware_path();
+        QCOMPARE(d.w.file_name_prog, QStringLiteral("/fw/@fw.bin"));
+        d.w.load_log_file_name();
+        QCOMPARE(d.w.file_name_log, QStringLiteral("C:/log/x, y.log"));
+        d.w.load_last_settings_file(); // names a file that is not here
+        QCOMPARE(d.w.file_name_setting, QString::fromUtf8("C:/cfg/Офис.vek"));
+        QFile::remove(work_path("lang.ini"));
+        QFile::remove(work_path("file.ini"));
+        fixture_preferences(d.w);
+        QCOMPARE(read_bytes(work_path("lang.ini")), read_bytes(data + "/lang-before.ini"));
+        QCOMPARE(read_bytes(work_path("file.ini")), read_bytes(data + "/file-before.ini"));
     }
 };
 

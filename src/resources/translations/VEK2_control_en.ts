@@ -1676,6 +1676,10 @@ Do you want to replace it?</source>
         <source>This is not a settings file:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file cannot be read. Replace it and lose what it holds?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>

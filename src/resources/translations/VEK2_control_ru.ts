@@ -1734,6 +1734,10 @@ Do you want to replace it?</source>
         <source>This is not a settings file:</source>
         <translation>Это не файл настроек:</translation>
     </message>
+    <message>
+        <source>This file cannot be read. Replace it and lose what it holds?</source>
+        <translation>Этот файл не удаётся прочитать. Заменить его и потерять то, что в нём хранится?</translation>
+    </message>
 </context>
 <context>
     <name>add_operator_class</name>
