@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 #include "app/mainvek.h"
 #include "forms/ui_mainvek.h"
@@ -37,6 +39,36 @@ const Slot kSlots[14] = {
     {"lineEdit_phone_nb_6", "lineEdit_phone_nb_6_2"},
 };
 
+// The application's style with another spacing between the rows of a layout,
+// as some platforms' styles propose: the matrix must not take it.
+class SpacingStyle : public QProxyStyle
+{
+public:
+    SpacingStyle(const QString &base, int spacing)
+        : QProxyStyle(base)
+        , m_spacing(spacing)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_LayoutVerticalSpacing)
+            return m_spacing;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second, Qt::Orientation orientation,
+                      const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (orientation == Qt::Vertical)
+            return m_spacing;
+        return QProxyStyle::layoutSpacing(first, second, orientation, option, widget);
+    }
+
+private:
+    int m_spacing;
+};
+
 void enableWithParents(QWidget *w)
 {
     for (; w; w = w->parentWidget())
@@ -54,6 +86,7 @@ private slots:
     void cleanup();
 
     void matrixSitsInTheFormGroupBoxes();
+    void boxesSitOnTheirRows_data();
     void boxesSitOnTheirRows();
     void columnButtonTogglesItsColumnOnly();
     void rowButtonTogglesItsRowOnly();
@@ -68,6 +101,7 @@ private:
     QLineEdit *edit(const char *name) const { return window->findChild<QLineEdit *>(name); }
 
     MainVEK *window = nullptr;
+    QString ownStyle; // the application's style, while a test runs under another
 };
 
 void TestMatrix::init()
@@ -79,6 +113,10 @@ void TestMatrix::cleanup()
 {
     delete window;
     window = nullptr;
+    if (!ownStyle.isEmpty()) {
+        QApplication::setStyle(QStyleFactory::create(ownStyle));
+        ownStyle.clear();
+    }
 }
 
 void TestMatrix::matrixSitsInTheFormGroupBoxes()
@@ -112,11 +150,30 @@ void TestMatrix::matrixSitsInTheFormGroupBoxes()
              196);
 }
 
+void TestMatrix::boxesSitOnTheirRows_data()
+{
+    QTest::addColumn<int>("styleSpacing"); // 0: the style's own
+    QTest::newRow("style's own spacing") << 0;
+    // Both styles that the program meets propose 6 px between rows; others
+    // propose more or less.
+    QTest::newRow("style with 10 px between rows") << 10;
+    QTest::newRow("style with 2 px between rows") << 2;
+}
+
 void TestMatrix::boxesSitOnTheirRows()
 {
     // The boxes are laid out by the matrix's layouts, the number fields are
     // placed on the striped rows: both must meet on every row of the page as
     // shown, after the window's looks have been polished in.
+    QFETCH(int, styleSpacing);
+    if (styleSpacing > 0) {
+        delete window;
+        ownStyle = QApplication::style()->objectName();
+        QApplication::setStyle(new SpacingStyle(ownStyle, styleSpacing));
+        window = new MainVEK;
+        QCOMPARE(window->grid_layout_2->parentWidget()->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing),
+                 styleSpacing);
+    }
     Ui_MainVEK *ui = window->form();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -103,11 +103,22 @@ private slots:
         QVERIFY(link.connected());
     }
 
-    // Only the write fails: the port's descriptor is swapped for a socket
-    // that can no longer send but stays quiet for reading, so nothing but
-    // the failed write can tell the link that the port is gone.
+    // Only the write fails, while the port still reads, in either place a
+    // write can fail: in the port's descriptor (swapped for a socket that can
+    // no longer send but stays quiet for reading), which the port reports as
+    // its error; or in the port object itself, which refuses the write (it is
+    // open for reading only) and reports nothing. Either way nothing but the
+    // failed write can tell the link that the port is gone.
+    void failedWriteDropsTheLink_data()
+    {
+        QTest::addColumn<bool>("refusedByThePort");
+        QTest::newRow("descriptor fails") << false;
+        QTest::newRow("port refuses the write") << true;
+    }
+
     void failedWriteDropsTheLink()
     {
+        QFETCH(bool, refusedByThePort);
         DeviceLink link;
         link.set_port_lister(lister.get());
         QVERIFY(link.open_device_port(QStringLiteral("COM7")));
@@ -115,19 +126,31 @@ private slots:
         link.send_command("at$imei?\r");
         QCOMPARE(link.query(30000, answer, 100, link.ring_write_index(), "OK\r\n"), 0);
 
-        std::signal(SIGPIPE, SIG_IGN); // the failed write is to report EPIPE, not end the test
-        int pair[2];
-        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-        QVERIFY(::dup2(pair[0], int(link.port()->handle())) >= 0);
-        QCOMPARE(::shutdown(pair[0], SHUT_WR), 0);
-        ::close(pair[0]);
+        int pair[2] = {-1, -1};
+        if (refusedByThePort) {
+            link.port()->close();
+            QVERIFY(link.port()->open(QIODevice::ReadOnly));
+        } else {
+            std::signal(SIGPIPE, SIG_IGN); // the failed write is to report EPIPE, not end the test
+            QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+            QVERIFY(::dup2(pair[0], int(link.port()->handle())) >= 0);
+            QCOMPARE(::shutdown(pair[0], SHUT_WR), 0);
+            ::close(pair[0]);
+        }
         QSignalSpy cleared(&link, &DeviceLink::deviceFieldsCleared);
         QSignalSpy period(&link, &DeviceLink::scanPeriodRequested);
 
-        link.send_command("at$imei?\r");
-        QVERIFY(!link.expect(60000, "OK\r\n"));
+        QVERIFY(link.connected());
+        if (refusedByThePort) {
+            QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QSerialPort): ReadOnly device");
+            QVERIFY(!link.port_write("at$imei?\r", 9));
+        } else {
+            link.send_command("at$imei?\r");
+            QVERIFY(!link.expect(60000, "OK\r\n"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!link.connected(), 30000);
-        ::close(pair[1]);
+        if (pair[1] >= 0)
+            ::close(pair[1]);
         QCOMPARE(link.port_open(), 0);
         QVERIFY(!link.port()->isOpen());
         QCOMPARE(cleared.count(), 1);

@@ -280,6 +280,9 @@ private slots:
 
         ModalDriver modals;
         modals.setUnexpectedGraceMs(200);
+        // Each read and write shows its progress display and closes it; any
+        // other dialog is a message that fails the round trip.
+        modals.ignore(QStringLiteral("progress_bar_class"));
         QVERIFY(w->apply_default_settings());
         const bool defaults_only = QByteArray(QTest::currentDataTag()).startsWith("defaults");
         if (!defaults_only) {

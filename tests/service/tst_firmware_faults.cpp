@@ -2,8 +2,10 @@
 // loader: a device that comes back just after the search that follows its
 // restart is linked in the pause before it is asked again, and a device that
 // keeps restarting into its application is given up after five restarts.
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -61,13 +63,34 @@ private slots:
 
     void deviceBackJustAfterTheSearchIsLinked()
     {
-        // The port comes back some 10.35 s after "at$boot start", when the
-        // search 2 s + 8 s after it has already looked and found nothing.
-        loader->restart_msec = 10300;
+        // The device restarts into its loader and is back just after the
+        // search that follows the restart has looked and found nothing. Not a
+        // clock but the order of events places its return: the search empties
+        // the port box as it begins, and the device is listed again as soon as
+        // that search is over, before the upgrade asks it again.
+        loader->restart_msec = 600000; // back only when the test brings it
+        bool searched = false;
+        bool linked_at_search = true;
+        QObject watch;
+        connect(w->form()->comboBox_com_main, QOverload<int>::of(&QComboBox::currentIndexChanged), &watch,
+                [this, &searched, &linked_at_search](int index) {
+                    if (index >= 0 || searched || device->plugged())
+                        return;
+                    searched = true;
+                    linked_at_search = w->connected();
+                    // Queued: it runs once the search has returned, in the
+                    // pause that follows it.
+                    QTimer::singleShot(0, device.get(), [this] {
+                        loader->in_loader = true;
+                        device->replug();
+                    });
+                });
         WarningCloser closer;
         device->clear_log();
         w->form()->pushButton_upgrade_the_software->click();
 
+        QVERIFY(searched);
+        QVERIFY(!linked_at_search);
         QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(", ")));
         QCOMPARE(boot_starts(), 2);
         QCOMPARE(loader->pages.size(), 2);

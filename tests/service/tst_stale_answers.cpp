@@ -5,12 +5,14 @@
 // module that answers nothing gets "Error answer", and the report shows the
 // failure.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include <memory>
 
 #include "app/mainvek.h"
+#include "device/devicelink.h"
 #include "device/receivering.h"
 #include "dialogs/test_class.h"
 #include "forms/ui_mainvek.h"
@@ -118,8 +120,27 @@ private slots:
     {
         RealAnswerTimeouts real(*w);
         device->set_silent(true);
+        // The time-out is the program's: it runs from the open's write to the
+        // warning. The step's progress moves on just before that write (the
+        // pause before the open is over), and the warning is seen once the
+        // wait has ended, so what lies between them is never shorter than the
+        // wait, however late a loaded machine lets the device take the open.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 before_open = -1;
+        qint64 warned = -1;
+        QObject watch;
+        connect(w->link, &DeviceLink::testProgressChanged, &watch, [&clock, &before_open] {
+            if (before_open < 0)
+                before_open = clock.elapsed();
+        });
         ModalDriver driver;
-        driver.click(QStringLiteral("pushButton_warning_close")).click(QStringLiteral("pushButton_warning_close"));
+        driver
+            .then([&clock, &warned](QWidget *dialog) {
+                warned = clock.elapsed();
+                ModalDriver::clickButton(dialog, QStringLiteral("pushButton_warning_close"));
+            })
+            .click(QStringLiteral("pushButton_warning_close"));
         QString result = QStringLiteral("unset");
         w->check_connection(0, 1, 0, result);
         QCOMPARE(driver.pending(), 0);
@@ -127,7 +148,8 @@ private slots:
         QCOMPARE(driver.seen().at(0).text(QStringLiteral("label_warning")), QStringLiteral("Error answer"));
         // One open and one close, each sent once: an unanswered command is not repeated.
         QCOMPARE(device->commands(), (QList<QByteArray>{"at^siso=0", "at^sisc=0"}));
-        QVERIFY(time_of(1) - time_of(0) >= 30000);
+        QVERIFY(before_open >= 0);
+        QVERIFY2(warned - before_open >= 30000, qPrintable(QString::number(warned - before_open)));
         QCOMPARE(result, QStringLiteral("ERROR"));
         sim_state_record *record = w->test_report->sim_record(1);
         QCOMPARE(record->gprs, QStringLiteral("ERROR"));
