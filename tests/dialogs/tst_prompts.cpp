@@ -20,10 +20,10 @@
 
 namespace {
 
-// Clicks once the driver's own poll has returned: a button whose slot opens a
-// nested modal dialog must not run inside the driver's timer, or that timer
-// could not fire for the nested one. A missing button ends the run instead of
-// leaving it open for ever.
+// Clicks once the driver's own poll has returned, so that the nested dialog
+// the button's slot opens is reached from a fresh poll (the driver itself now
+// keeps polling inside an action as well). A missing button ends the run
+// instead of leaving it open for ever.
 ModalDriver::Action deferredClick(const QString &buttonName)
 {
     return [buttonName](QWidget *dialog) {
