@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -181,6 +182,23 @@ void MainVEK::start_version_set()
     update_model_flags();
     read_software_version();
     apply_form_rules();
+}
+
+void MainVEK::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // A device operation may run below this event, in one of the link's
+    // waits. Qt ends the event loop through a quit that it posts once the
+    // window is hidden, and that quit may come only after the operation has
+    // sent everything else; so the link is told now. A message that the
+    // stopped operation would show has no window left to stand over, and
+    // would hold the program open.
+    if (warning)
+        warning->program_ending = true;
+    if (link)
+        link->stop_for_close();
 }
 
 MainVEK::~MainVEK()

@@ -9,6 +9,7 @@
 class DeviceLink;
 class PortLister;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -55,6 +56,12 @@ public:
     // Run once by the program entry after the window is shown.
     void start_up();
 
+protected:
+    // Closing the window ends the program: a device operation that runs
+    // inside the close stops at once, and no message is shown any more.
+    void closeEvent(QCloseEvent *event) override;
+
+public:
     // ---- Construction-time set-up of the form
     void init_ui();
 

@@ -108,6 +108,16 @@ void DeviceLink::set_expect_service_mode(bool on)
     wake_waits();
 }
 
+void DeviceLink::stop_for_close()
+{
+    // The quit that the application posts for the closed window reaches a
+    // wait only when it is delivered before the next wait starts a loop of
+    // its own, which discards it; so the operation learns of the end here,
+    // from the close itself.
+    m_quitting = true;
+    wake_waits();
+}
+
 void DeviceLink::wake_waits()
 {
     for (Wait *wait : qAsConst(m_waits))
@@ -169,7 +179,7 @@ bool DeviceLink::send_command(const QByteArray &command)
 {
     // A line break or NUL inside a command (from a settings file or opr.ini)
     // would make the device see several commands.
-    if (!command_is_safe(command))
+    if (m_quitting || !command_is_safe(command))
         return false;
     m_ring.set_answer_start(m_ring.write_index());
     m_sent_position = m_ring.position();
@@ -180,9 +190,10 @@ bool DeviceLink::send_command(const QByteArray &command)
 
 bool DeviceLink::port_write(const char *data, qint64 length)
 {
-    if (!m_connected || !m_port_open || !m_port->isOpen() || !data || length <= 0)
+    if (m_quitting || !m_connected || !m_port_open || !m_port->isOpen() || !data || length <= 0)
         return false;
     m_sent_position = m_ring.position();
+    ++m_write_count;
     const qint64 written = m_port->write(data, length);
     m_port->flush();
     if (written < 0) {
@@ -211,8 +222,14 @@ int DeviceLink::wait_for(const char *pattern, int from, int msec)
     int result = 1;
     for (;;) {
         usb_port_data();
+        // Once the program ends, an answer that came with the close counts
+        // for nothing: the operation stops here.
+        if (m_quitting) {
+            result = 1;
+            break;
+        }
         result = m_ring.resume(search);
-        if (result == 0 || wait.expired || wait.dropped || m_quitting)
+        if (result == 0 || wait.expired || wait.dropped)
             break;
         wait.sleep();
     }
@@ -266,9 +283,12 @@ int DeviceLink::wait_either_from(const char *first, const char *second, qint64 s
     bool started = false;
     // This wait does not run the receiver itself: one pass of the event loop
     // lets bytes that are waiting come in through the port's signal.
-    QCoreApplication::processEvents();
+    if (!m_quitting)
+        QCoreApplication::processEvents();
     int result = 1;
     for (;;) {
+        if (m_quitting)
+            break;
         if (!started) {
             const qint64 from = echo.isEmpty() ? start : behind_echo(start, echo, echo_length);
             if (from >= 0) {
@@ -289,7 +309,7 @@ int DeviceLink::wait_either_from(const char *first, const char *second, qint64 s
             break;
         }
         // Outside the self-test it searches once.
-        if (!m_connected || !m_expect_service_mode || wait.expired || wait.dropped || m_quitting)
+        if (!m_connected || !m_expect_service_mode || wait.expired || wait.dropped)
             break;
         wait.sleep();
     }
@@ -300,9 +320,11 @@ bool DeviceLink::wait_while_connected(int msec)
 {
     Wait wait(this, msec);
     for (;;) {
+        if (m_quitting)
+            return false;
         if (wait.expired)
             return true;
-        if (!m_connected || !m_expect_service_mode || m_quitting)
+        if (!m_connected || !m_expect_service_mode)
             return false;
         wait.sleep();
     }
@@ -322,7 +344,7 @@ void DeviceLink::drain_and_reset()
     Wait wait(this, 1000);
     char scratch[2];
     for (;;) {
-        if (m_ring.read_new_bytes(scratch, 1, 0, false) == 0)
+        if (m_quitting || m_ring.read_new_bytes(scratch, 1, 0, false) == 0)
             break;
         // One pass of the event loop; what arrives now the next pass discards.
         QCoreApplication::processEvents();

@@ -21,9 +21,10 @@ class PortLister;
 //
 // Every wait, pause and drain runs a nested event loop with a deadline of its
 // own. New bytes wake it to search again; a dropped link, a cleared self-test
-// flag (where that matters) or the application quitting end it at once. So
-// waits do not spin, and a wait nested in another (through a timer slot that
-// runs inside it) neither steals nor stops the outer one's deadline.
+// flag (where that matters) or the program's end (its window closed, or the
+// application quitting) end it at once. So waits do not spin, and a wait
+// nested in another (through a timer slot that runs inside it) neither steals
+// nor stops the outer one's deadline.
 class DeviceLink : public QObject
 {
     Q_OBJECT
@@ -58,8 +59,12 @@ public:
     int port_open() const { return m_port_open; }
     bool expect_service_mode() const { return m_expect_service_mode; }
     void set_expect_service_mode(bool on);
-    // True once the application has been told to quit during a wait; from
-    // then on every wait and pause ends at once.
+    // The program ends: its main window is closing. Every running wait,
+    // pause and drain ends at once as "not found", every later one ends
+    // before it starts, and nothing more is written to the device.
+    void stop_for_close();
+    // True once the program ends: stop_for_close() was called, or the
+    // application was told to quit during a wait (which ends the same way).
     bool quitting() const { return m_quitting; }
 
     // The ring and its indexes.
@@ -70,14 +75,18 @@ public:
     int service_mode_match() const { return m_banner.match(); }
 
     // Sending. A command whose body (all before its final "\r" or "\r\n")
-    // holds CR, LF or NUL is refused: nothing is written, the answer start
-    // stays and the result is false. Otherwise the answer start moves to the
-    // write index, the command is written and the result is true, also when
-    // nothing could be written because the link is down.
+    // holds CR, LF or NUL is refused, and so is every command once the
+    // program ends: nothing is written, the answer start stays and the result
+    // is false. Otherwise the answer start moves to the write index, the
+    // command is written and the result is true, also when nothing could be
+    // written because the link is down.
     bool send_command(const char *command);
     bool send_command(const QByteArray &command);
     static bool command_is_safe(const QByteArray &command);
     bool port_write(const char *data, qint64 length);
+    // How many writes have gone to the device port: an exchange followed
+    // from the program's side, where the device may not have read them yet.
+    int write_count() const { return m_write_count; }
 
     // Searching and waiting. 0 found, 1 not found.
     //
@@ -207,6 +216,7 @@ private:
     QVector<Wait *> m_waits;
     // Ring position at the newest write to the device.
     qint64 m_sent_position = 0;
+    int m_write_count = 0;
     // Counts the opens of the port, so that a failure reported late cannot
     // drop a newer link.
     int m_link_serial = 0;

@@ -82,8 +82,10 @@ bool warning_class::show_message(int page, const QString &text)
         // than an empty box.
         page = page_warning;
     }
-    ui->stackedWidget_warning->setCurrentIndex(page);
     result = true;
+    if (program_ending)
+        return true;
+    ui->stackedWidget_warning->setCurrentIndex(page);
     QLabel *label = message_label(page);
     apply_styles();
     label->setText(text);

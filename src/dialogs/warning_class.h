@@ -32,6 +32,11 @@ public:
     // and the Escape key leave it true, and so count as "YES".
     bool result = true;
 
+    // Set when the main window has closed and the program ends: a message
+    // then is not shown (show_message returns at once), since it would stand
+    // alone on the screen and keep the program from ending.
+    bool program_ending = false;
+
 private slots:
     void on_pushButton_warning_close_clicked();
     void on_pushButton_ok_OK_clicked();

@@ -81,6 +81,10 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
         const int before = ring_write_index();
         send_command("at$boot start\r");
         link->pause(kBootStartPause);
+        if (link->quitting()) {
+            set_link_buttons(true);
+            return;
+        }
         if (ring_write_index() == before) {
             set_link_buttons(true);
             warning->show_message(warning_class::page_warning, tr("Device no answer"));
@@ -131,7 +135,8 @@ void MainVEK::on_pushButton_upgrade_the_software_clicked()
 
 bool MainVEK::download_firmware()
 {
-    if (file_name_prog.isEmpty())
+    // A window closed during the pause before it: the program ends.
+    if (file_name_prog.isEmpty() || link->quitting())
         return false;
     DeviceLink::Operation operation(link);
 

@@ -57,13 +57,23 @@ void MainVEK::on_pushButton_start_test_clicked(bool checked)
         DeviceLink::Operation operation(link);
         ran = run_test();
     }
+    if (link->quitting()) {
+        // The window was closed: the program ends. Nothing more goes to the
+        // device, and no report is shown.
+        button->setChecked(false);
+        button->setText(tr("Start"));
+        set_expect_service_mode(false);
+        return;
+    }
     if (ran) {
         exchange_progress(true, 10);
         const bool restored = restore_work_mode(ui->comboBox_work_mode->currentIndex());
         button->setChecked(false);
         button->setText(tr("Start"));
         exchange_progress(false, 0);
-        test_report->make_report();
+        // Closed while the work mode was written back: no report either.
+        if (!link->quitting())
+            test_report->make_report();
         ui->progressBar_test->reset();
         set_expect_service_mode(false);
         // A device left in module pass-through must not look finished. Shown
@@ -94,7 +104,9 @@ bool MainVEK::run_test()
     set_test_pass(1);
     test_settings_read = false;
 
-    if (!prepare_test())
+    // A window closed during the device read leaves nothing to ask the
+    // engineer about.
+    if (!prepare_test() || link->quitting())
         return false;
 
     int pass_length = 0;
