@@ -155,6 +155,12 @@ void MainVEK::start_up()
     scan_ports();
     set_link_buttons(false);
 
+    // Closed during the pause or the scan: the rest would load the last file
+    // for a window that is gone, and a question it brings up (a new operator)
+    // would stand alone on the screen and keep the program from ending.
+    if (link->quitting())
+        return;
+
     if (connected())
         full_scan_pending = false; // the link's open already runs the scan timer at 500 ms
     else

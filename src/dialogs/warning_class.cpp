@@ -83,6 +83,7 @@ bool warning_class::show_message(int page, const QString &text)
         page = page_warning;
     }
     result = true;
+    confirmed = false;
     if (program_ending)
         return true;
     ui->stackedWidget_warning->setCurrentIndex(page);
@@ -232,6 +233,7 @@ void warning_class::on_pushButton_ok_OK_clicked()
 
 void warning_class::on_pushButton_choice_OK_clicked()
 {
+    confirmed = true;
     close();
 }
 

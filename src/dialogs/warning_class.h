@@ -31,6 +31,10 @@ public:
     // False only after a question was answered "NO"; the window's close button
     // and the Escape key leave it true, and so count as "YES".
     bool result = true;
+    // True only after a question was answered "YES". A question whose "YES"
+    // loses something asks this instead: a question closed unanswered must
+    // not be taken for consent.
+    bool confirmed = false;
 
     // Set when the main window has closed and the program ends: a message
     // then is not shown (show_message returns at once), since it would stand

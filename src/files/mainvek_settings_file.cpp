@@ -332,7 +332,7 @@ void MainVEK::save_settings_to(const QString &path)
     if (old.unreadable() && !QFileInfo(path).isDir()) {
         warning->show_message(warning_class::page_question,
                               tr("This file cannot be read. Replace it and lose what it holds?"), {path});
-        if (!warning->result)
+        if (!warning->confirmed)
             return;
     }
     QSaveFile command_file(command_path);

@@ -42,6 +42,7 @@ private slots:
     void startUpWithoutDeviceLeavesProgramUnlinked();
     void deletingTheWindowReturnsControl();
     void startUpQuestionStandsOverTheWindow();
+    void closedDuringStartUpAsksNothing();
 };
 
 void TestLifecycle::constructionOpensNothingAndReadsNothing()
@@ -185,6 +186,28 @@ void TestLifecycle::startUpQuestionStandsOverTheWindow()
     QVERIFY(window.geometry().contains(later.center()));
     for (const QRect &question : questions)
         QCOMPARE(question.center(), later.center());
+}
+
+// A window closed during the start-up's pause loads no file: the questions the
+// last file would bring up would stand alone, with no window under them, and
+// hold the program open.
+void TestLifecycle::closedDuringStartUpAsksNothing()
+{
+    TempWorkDir dir;
+    writeFile("opr.ini", "operator:Op;user:u;password:p;apn:a;\r\n");
+    writeFile("last.vek", "[General]\nlineEdit_code_word=from last\n");
+    writeFile("file.ini", "[General]\nfileNameSetting=" + QDir::current().absoluteFilePath("last.vek").toUtf8() + "\n");
+
+    MainVEK window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalDriver driver;
+    QTimer::singleShot(100, &window, &QWidget::close);
+    window.start_up();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(driver.errors(), QStringList());
+    QCOMPARE(driver.seen().size(), 0);
+    QVERIFY(window.ui->lineEdit_name_set_file->text().isEmpty());
 }
 
 VEK_TEST_MAIN(TestLifecycle)

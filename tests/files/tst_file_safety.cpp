@@ -85,9 +85,12 @@ public:
                 } else if (page == warning_class::page_question) {
                     ++questions;
                     asked << dialog->findChild<QLabel *>(QStringLiteral("label_choice"))->text();
-                    dialog->findChild<QPushButton *>(yes ? QStringLiteral("pushButton_choice_OK")
-                                                         : QStringLiteral("pushButton_choice_cancel"))
-                        ->click();
+                    if (dismiss)
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    else
+                        dialog->findChild<QPushButton *>(yes ? QStringLiteral("pushButton_choice_OK")
+                                                             : QStringLiteral("pushButton_choice_cancel"))
+                            ->click();
                 } else {
                     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok_OK"))->click();
                 }
@@ -99,6 +102,7 @@ public:
     QStringList texts;
     QStringList asked; // the questions' texts
     int questions = 0;
+    bool dismiss = false; // questions are closed with Escape, unanswered
 
 private:
     QTimer m_timer;
@@ -1009,10 +1013,13 @@ void TestFileSafety::unreadableOldFileIsNotReplacedUnasked_data()
 {
     QTest::addColumn<bool>("tooLarge"); // else it may not be read
     QTest::addColumn<bool>("yes");      // the answer to the question
-    QTest::newRow("too large, NO") << true << false;
-    QTest::newRow("too large, YES") << true << true;
-    QTest::newRow("no right to read, NO") << false << false;
-    QTest::newRow("no right to read, YES") << false << true;
+    QTest::addColumn<bool>("dismiss");  // the question closed with Escape instead
+    QTest::newRow("too large, NO") << true << false << false;
+    QTest::newRow("too large, YES") << true << true << false;
+    QTest::newRow("too large, closed") << true << true << true;
+    QTest::newRow("no right to read, NO") << false << false << false;
+    QTest::newRow("no right to read, YES") << false << true << false;
+    QTest::newRow("no right to read, closed") << false << true << true;
 }
 
 // Saving over a file that cannot be read would drop the keys that a save
@@ -1022,6 +1029,10 @@ void TestFileSafety::unreadableOldFileIsNotReplacedUnasked()
 {
     QFETCH(bool, tooLarge);
     QFETCH(bool, yes);
+    QFETCH(bool, dismiss);
+    // A question closed unanswered is no consent to lose the file.
+    if (dismiss)
+        yes = false;
     const QString folder = fresh_folder(QStringLiteral("unreadable"));
     const QString path = folder + QStringLiteral("/site.vek");
     write_bytes(path, "[General]\ncheckBox_sim1=true\nlineEdit_pin_code_sim1=1234\n");
@@ -1030,6 +1041,7 @@ void TestFileSafety::unreadableOldFileIsNotReplacedUnasked()
     const qint64 size = QFileInfo(path).size();
     QFile::remove(work_path(QStringLiteral("file.ini")));
     DialogCloser closer(yes);
+    closer.dismiss = dismiss;
     Window a;
     a.ui->checkBox_sim1->setChecked(true);
     a.ui->lineEdit_phone_name_1->setText(QStringLiteral("New"));
