@@ -1,7 +1,19 @@
 #include "dialogs/progress_bar_class.h"
 
+#include <QApplication>
+#include <QWindow>
+
+#include "dialogs/activationwait.h"
 #include "forms/formfonts.h"
 #include "ui_progress_bar_class.h"
+
+namespace {
+
+// A window system that answers at all carries out an activation within
+// milliseconds; the deadline only bounds one that never does.
+const int kActivationMs = 3000;
+
+} // namespace
 
 progress_bar_class::progress_bar_class(QWidget *parent)
     : QDialog(parent)
@@ -60,7 +72,17 @@ bool progress_bar_class::start(int maximum, const QString &caption)
     ui->pushButton_progress_bar_close->hide();
     // A value outside the new range resets the bar; one inside it stays.
     ui->progressBar_general->setMaximum(maximum);
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_return_to = active;
     open();
+    // Only a dialog of an application that has the keyboard is given it.
+    if (m_return_to) {
+        QPointer<progress_bar_class> self(this);
+        wait_for_activation(
+            [self] { return !self || !self->isVisible() || QApplication::activeWindow() == self; }, {this},
+            kActivationMs);
+    }
     return true;
 }
 
@@ -79,7 +101,20 @@ bool progress_bar_class::check_maximum()
 void progress_bar_class::stop()
 {
     ui->progressBar_general->reset();
+    const bool had_keyboard = isVisible() && QApplication::activeWindow() == this;
     close();
+    const QPointer<QWidget> back = m_return_to;
+    m_return_to = nullptr;
+    if (!had_keyboard || !back || !back->isVisible())
+        return;
+    // Where a window manager gives the keyboard back by itself this asks for
+    // what it does anyway; without one, nothing else would. (Not through
+    // activateWindow(): Qt takes a window whose dialog still counts as active
+    // for active itself and would ask for nothing.)
+    if (QWindow *window = back->windowHandle())
+        window->requestActivate();
+    wait_for_activation([back] { return !back || !back->isVisible() || QApplication::activeWindow() == back; },
+                        {back}, kActivationMs);
 }
 
 void progress_bar_class::reset_and_close()

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class Ui_progress_bar_class;
 
 // The progress display of the long operations. It is opened window-modal and
 // returns at once, so the operation goes on in the same call while the main
 // window takes no input.
+//
+// Under X, Qt asks the window manager to activate a modal dialog only once
+// the X server reports the dialog mapped, which it reads when the event loop
+// next runs. An operation that runs no event loop (loading or saving a file)
+// closes the dialog before that; Qt then still asks, for the closed dialog,
+// and takes that request for the dialog's activation. Its active window stays
+// the closed dialog while the window manager gives the keyboard back to the
+// main window, and typed keys go to the closed dialog until another window is
+// activated. So start() returns once the dialog is shown and has the
+// keyboard, and stop() once the window that had the keyboard before has it
+// back; both waits take milliseconds and are bounded (activationwait.h).
 class progress_bar_class : public QDialog
 {
     Q_OBJECT
@@ -28,4 +40,6 @@ private slots:
 
 private:
     Ui_progress_bar_class *ui = nullptr;
+    // The window that had the keyboard when the dialog opened.
+    QPointer<QWidget> m_return_to;
 };

@@ -1,9 +1,12 @@
 // The progress dialog: window-modal and non-blocking, steps within range only,
-// and every run starting from an empty bar.
+// every run starting from an empty bar, and the keyboard with the dialog while
+// it is open and back with the window that had it once it has closed.
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "dialogs/progress_bar_class.h"
 #include "support/testsupport.h"
@@ -20,6 +23,8 @@ private slots:
     void valuesOutsideTheRangeAreIgnored();
     void stopLeavesAnEmptyBarForTheNextRun();
     void restartWhileOpenReplacesCaptionAndMaximum();
+    void theKeyboardGoesToTheDialogAndComesBack();
+    void noTimerRunsWhileTheKeyboardMoves();
 
 private:
     QProgressBar *bar() const { return dialog->findChild<QProgressBar *>("progressBar_general"); }
@@ -121,6 +126,55 @@ void TestProgress::restartWhileOpenReplacesCaptionAndMaximum()
     dialog->set_value(1);
     QCOMPARE(bar()->value(), 1);
     dialog->stop();
+}
+
+void TestProgress::theKeyboardGoesToTheDialogAndComesBack()
+{
+    // A window with a focused field has the keyboard, as the main window has
+    // when the engineer starts an operation.
+    auto *field = new QLineEdit(window);
+    window->setCentralWidget(field);
+    field->setFocus();
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // The window system has carried out both moves when the calls return:
+    // an operation that runs no event loop cannot close the dialog before
+    // it was shown and active (a late activation would then make the closed
+    // dialog the active window again).
+    for (int run = 0; run < 3; ++run) {
+        dialog->start(8, "Reading the file");
+        QCOMPARE(QApplication::activeWindow(), dialog);
+        dialog->set_value(8);
+        dialog->stop();
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    // A window that is gone by the end is not asked back.
+    dialog->start(1, "Record time");
+    window->hide();
+    dialog->stop();
+    QVERIFY(QApplication::activeWindow() != window);
+}
+
+void TestProgress::noTimerRunsWhileTheKeyboardMoves()
+{
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    // A timer that is due (a port-scan tick, say) does not run inside the
+    // start or the stop of an operation that itself runs no event loop.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    dialog->start(8, "Saving the file");
+    QCOMPARE(QApplication::activeWindow(), dialog);
+    dialog->stop();
+    QCOMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(ticks, 0);
+    QTRY_VERIFY(ticks > 0);
 }
 
 VEK_TEST_MAIN(TestProgress)
