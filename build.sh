@@ -9,10 +9,11 @@ cd "$(dirname "$0")"
 
 # qttranslations5-l10n: Qt's own dialogs in the program's languages.
 # fonts-dejavu-core: a second font family that the text-fit test measures with.
-# xvfb, openbox, xdotool: the tests that run the program in a real X session
-# under a window manager and type into it with real X events.
+# xvfb, openbox, xdotool, libx11-dev, libxcb1-dev: the tests that run the
+# program in a real X session under a window manager and type into it with
+# real X events.
 PACKAGES="cmake make g++ qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev fonts-liberation fontconfig
-  qttranslations5-l10n fonts-dejavu-core xvfb openbox xdotool"
+  qttranslations5-l10n fonts-dejavu-core xvfb openbox xdotool libx11-dev libxcb1-dev"
 
 install_missing() {
   local missing=()
