@@ -708,10 +708,9 @@ public:
     void read_settings_file();
     // Loads the file as `file` read it (read_settings_file reads it first).
     void load_settings(const inifile::IniFile &file);
-    // Whether `path` can be read, holds a key of this program and no value
-    // that the reader refused; when not, the engineer is told (unless
-    // `quiet`) and nothing changes. Safe to call on any file.
-    bool settings_file_loadable(const QString &path, bool quiet);
+    // Whether the file as `file` read it can be loaded: it was read, holds a key
+    // of this program and no value that the reader refused; when not, the
+    // engineer is told (unless `quiet`) and nothing changes.
     bool settings_file_loadable(const inifile::IniFile &file, bool quiet);
     // The name under which a settings field is shown to the engineer: the
     // caption the form puts beside it, with its settings key.

@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
+
+#include "files/settingsfile.h"
 
 operator_record builtin_operator_record(const QString &name)
 {
@@ -159,17 +160,9 @@ bool append_operator_line(const QString &path, const QString &line)
     bytes += new_line;
 
     // The old lines and the new one go into a new file that takes the old
-    // one's place only when complete.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        // The save file's commit does not see a failure of its last flush.
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
-    }
-    // No new file can be made beside it (a read-only working folder that
-    // holds a writable opr.ini): the line is appended to the file itself.
-    return append_in_place(path, new_line);
+    // one's place only when complete. Where that fails (above all when no new
+    // file can be made beside it: a read-only working folder that holds a
+    // writable opr.ini) the line is appended to the file itself, which is
+    // whole or nothing as well.
+    return settingsfile::replace_file(path, bytes) || append_in_place(path, new_line);
 }

@@ -546,11 +546,6 @@ void MainVEK::load_last_settings_file()
     progress_bar->stop();
 }
 
-bool MainVEK::settings_file_loadable(const QString &path, bool quiet)
-{
-    return settings_file_loadable(IniFile(path), quiet);
-}
-
 bool MainVEK::settings_file_loadable(const IniFile &file, bool quiet)
 {
     auto refuse = [&](const QString &text) {

@@ -75,8 +75,9 @@ private slots:
         link.drain_and_reset();
         QVERIFY(clock.elapsed() < 60000);
 
-        // Whatever the device still reads, it is the one command sent before the close.
-        QTest::qWait(50);
+        // Whatever the device reads, it is the one command sent before the close
+        // (the program's own count above shows that nothing else was written).
+        QTRY_VERIFY_WITH_TIMEOUT(!device.commands().isEmpty(), 30000);
         QCOMPARE(device.commands(), QList<QByteArray>{"at$rev soft?"});
         link.disconnect_device();
     }

@@ -796,7 +796,7 @@ void TestFileSafety::damagedFilesNeverCrashTheLoader()
         }
         const QString path = work_path(QStringLiteral("fuzz-%1.vek").arg(round));
         write_bytes(path, text);
-        if (!a.w.settings_file_loadable(path, true)) {
+        if (!a.w.settings_file_loadable(inifile::IniFile(path), true)) {
             ++refused;
             continue;
         }
