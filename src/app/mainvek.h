@@ -187,6 +187,9 @@ public:
     void init_main_settings_look();
     void init_other_settings_look();
     void set_transfer_icons(bool on);
+    // What set_transfer_icons last gave the buttons: -1 before the first
+    // call, else 0 or 1.
+    int transfer_icons_state = -1;
     void line_edit_style(QWidget *w);
     void time_edit_style(QWidget *w);
     void spin_box_style(QWidget *w);

@@ -326,8 +326,16 @@ void MainVEK::paint_litgh_line(QGroupBox *row, int row_number, int height)
 
 // The device action buttons work only while a device is linked; their small
 // write and read images turn grey while they are disabled.
+//
+// The link asks for the state again and again (every port-scan tick without a
+// device asks for "off"); a new style sheet makes Qt polish the button again
+// and decode its image anew, so the buttons are touched only when the state
+// changes.
 void MainVEK::set_transfer_icons(bool on)
 {
+    if (transfer_icons_state == int(on))
+        return;
+    transfer_icons_state = int(on);
     QWidget *const buttons[] = {ui->pushButton_write_1,         ui->pushButton_read_1,
                                 ui->pushButton_upgrade_the_software, ui->pushButton_write_device,
                                 ui->pushButton_read_device,     ui->pushButton_write_sistem_rtc,

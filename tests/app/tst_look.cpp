@@ -14,10 +14,27 @@
 
 #include "app/lookstyles.h"
 #include "app/mainvek.h"
+#include "device/devicelink.h"
 #include "forms/ui_mainvek.h"
+#include "support/fakeportlister.h"
 #include "support/testsupport.h"
 
 namespace {
+
+// Counts the style changes of the widgets it watches.
+class StyleChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
 
 QValidator::State check(QLineEdit *edit, QString text)
 {
@@ -33,6 +50,7 @@ class TestLook : public QObject
 
 private slots:
     void transferButtonsFollowTheLink();
+    void idleScanLeavesTheTransferButtonsAlone();
     void validatorsAndMask();
     void titleAndHiddenWidgets();
     void everySettingsFieldAndLabelIsStyled();
@@ -68,6 +86,42 @@ void TestLook::transferButtonsFollowTheLink()
     w.set_transfer_icons(false);
     QVERIFY(!ui->pushButton_read_device->isEnabled());
     QVERIFY(ui->pushButton_read_other->styleSheet().contains("read_gray.png"));
+}
+
+void TestLook::idleScanLeavesTheTransferButtonsAlone()
+{
+    // A machine with a serial port of its own and no device.
+    FakePortLister ports;
+    ports.add(QStringLiteral("COM1"), QStringLiteral("ACPI"));
+    MainVEK w(nullptr, &ports);
+    Ui_MainVEK *ui = w.form();
+    QPushButton *const pictured[] = {ui->pushButton_write_1, ui->pushButton_read_1, ui->pushButton_write_other,
+                                     ui->pushButton_read_other};
+    StyleChanges changes;
+    for (QWidget *b : pictured)
+        b->installEventFilter(&changes);
+    int asked_off = 0;
+    connect(w.link, &DeviceLink::linkButtonsChanged, this, [&](bool on) { asked_off += on ? 0 : 1; });
+
+    // Port-scan ticks that find no device ask for the buttons off each time;
+    // the buttons are off already and keep their look untouched.
+    for (int tick = 0; tick < 5; ++tick)
+        QVERIFY(QMetaObject::invokeMethod(&w, "TestComScan"));
+    QVERIFY(asked_off >= 5);
+    QCOMPARE(changes.count, 0);
+    QVERIFY(ui->pushButton_read_other->styleSheet().contains("read_gray.png"));
+
+    // A change of state still restyles them, once.
+    w.set_transfer_icons(true);
+    const int restyled = changes.count;
+    QVERIFY(restyled > 0);
+    QVERIFY(ui->pushButton_read_other->styleSheet().contains("images/read.png)"));
+    w.set_transfer_icons(true);
+    QCOMPARE(changes.count, restyled);
+    w.set_transfer_icons(false);
+    QVERIFY(changes.count > restyled);
+    QVERIFY(ui->pushButton_read_other->styleSheet().contains("read_gray.png"));
+    QVERIFY(!ui->pushButton_read_other->isEnabled());
 }
 
 void TestLook::validatorsAndMask()
