@@ -474,9 +474,13 @@ void IniFile::parse(const QByteArray &data)
         if (data.at(start) != '[')
             continue;
         close_section();
-        const int close = data.indexOf(']', start);
-        QByteArray name = close == -1 || close >= start + length ? data.mid(start + 1, length - 1)
-                                                                 : data.mid(start + 1, close - start - 1);
+        // The name ends at the first "]" of the line, or with the line. (Qt
+        // looks for it through the rest of the file and then drops one found
+        // past the line's end: the same name, but a file of "[" lines would
+        // cost time by the square of its size.)
+        const char *const line = data.constData() + start;
+        const char *const close = static_cast<const char *>(std::memchr(line, ']', size_t(length)));
+        QByteArray name = close ? data.mid(start + 1, int(close - line) - 1) : data.mid(start + 1, length - 1);
         name = name.trimmed();
         if (qstricmp(name.constData(), "general") == 0) {
             current.clear();
