@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include "files/regularfile.h"
+
 // The reading below follows Qt 5.15's INI reader step by step, so that every
 // file reads with the values QSettings gave it; only the decoding of
 // "@Variant(...)" and "@DateTime(...)" differs (element_value).
@@ -397,10 +399,19 @@ QVariant element_value(const QString &s, bool *refused)
 IniFile::IniFile(const QString &path)
     : m_path(path)
 {
-    const QFileInfo info(path);
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_state = info.exists() ? Unreadable : Missing;
+    switch (regularfile::open(file, QIODevice::ReadOnly)) {
+    case regularfile::Opened::Yes:
+        break;
+    case regularfile::Opened::Missing:
+        m_state = Missing;
+        return;
+    case regularfile::Opened::NotRegular:
+        // A folder, or a FIFO that would keep the reader waiting for a writer.
+        m_state = Unreadable;
+        return;
+    case regularfile::Opened::Failed:
+        m_state = QFileInfo::exists(path) ? Unreadable : Missing;
         return;
     }
     if (file.size() > kMaxFileSize) {
