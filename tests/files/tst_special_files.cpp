@@ -310,6 +310,7 @@ void TestSpecialFiles::refusedWithTheirName()
             QCOMPARE(firmware::read_image(target, image), firmware::ImageProblem::unreadable);
         } else if (use == "add operator") {
             QVERIFY(!w.reload_operator_list());
+            QVERIFY(!append_operator_line(target, QStringLiteral("operator:Op;user:u;password:p;apn:a;")));
         } else if (use == "remember") {
             w.file_ini_paths(QStringLiteral("fileNameLog"), work_path(QStringLiteral("log.txt")));
             w.load_last_settings_file();
