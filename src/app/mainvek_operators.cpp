@@ -8,6 +8,7 @@
 #include "app/mainvek.h"
 #include "app/operatorlist.h"
 #include "dialogs/add_operator_class.h"
+#include "files/regularfile.h"
 #include "forms/ui_mainvek.h"
 
 namespace {
@@ -26,8 +27,10 @@ void select_record(QComboBox *box, int index, int operator_count)
 
 bool MainVEK::reload_operator_list()
 {
+    // Read only when it is a regular file: a FIFO would keep the start
+    // waiting for a writer.
     QFile file{QString::fromLatin1(kOperatorFileName)};
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (regularfile::open(file, QIODevice::ReadOnly | QIODevice::Text) != regularfile::Opened::Yes) {
         keep_fixed_operator_entries();
         return false;
     }
@@ -95,7 +98,7 @@ bool MainVEK::load_operators()
     add_record(builtin_operator_record(tr("Without operator")));
 
     QFile file{QString::fromLatin1(kOperatorFileName)};
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (regularfile::open(file, QIODevice::ReadOnly | QIODevice::Text) == regularfile::Opened::Yes) {
         QTextStream in(&file);
         in.setCodec(operator_file_codec()); // the code page the dialog writes in
         while (!in.atEnd()) {

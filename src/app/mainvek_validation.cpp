@@ -254,7 +254,9 @@ bool MainVEK::validate_sms_password()
 bool MainVEK::validate_wait_mode()
 {
     // A word whose escapes give a byte 0 would reach the device cut at that
-    // byte, or empty: it is as bad as no word at all.
+    // byte, or empty, and one that gives a line break would end its command
+    // early: it is as bad as no word at all, and named before the write sends
+    // its first command.
     if (ui->checkBox_code_word->isChecked() && code_word_unusable(ui->lineEdit_code_word->text()))
         return other_field_bad(this, ui->lineEdit_code_word, WaitPage, false, CodeWordTab);
     for (QLineEdit *ring : {ui->lineEdit_phone_nb_ring, ui->lineEdit_phone_nb_ring_2}) {

@@ -1,9 +1,18 @@
 #include "app/operatorlist.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <QThread>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/file.h>
+#include <sys/stat.h>
+#endif
+
+#include "files/regularfile.h"
 #include "files/settingsfile.h"
 
 operator_record builtin_operator_record(const QString &name)
@@ -106,38 +115,110 @@ bool operator_text_round_trips(const QString &text, QTextCodec *codec)
 
 namespace {
 
-// Appends `bytes` to the end of the file at `path`, in place: the old lines
-// are never written again. A write that stops part-way is cut back to the old
-// size, and a file this call created is removed again, so that a failure
-// leaves the folder as it was.
-bool append_in_place(const QString &path, const QByteArray &line)
+// Every add of this program holds a lock on opr.ini from the reading of its
+// lines until the new one is stored, so that two program instances adding at
+// once do not both rewrite the file from the same old lines (the later would
+// drop the earlier's profile) nor both decide about the line end before them.
+// The lock lies on the file itself: no lock file is needed, so it works in a
+// read-only folder too. A missing file is created empty to be locked.
+class OperatorFileLock
 {
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
-    const qint64 old_size = file.size();
-    QByteArray bytes;
-    // A last line without its line end (a file edited by hand) would run into
-    // the new profile, and the reader would find the old line's labels only.
-    if (old_size > 0) {
-        char last = 0;
-        if (!file.seek(old_size - 1) || file.read(&last, 1) != 1)
-            return false;
-        if (last != '\n')
-            bytes = "\r\n";
+public:
+    explicit OperatorFileLock(const QString &path)
+        : m_path(path)
+        , m_file(path)
+    {
+        QDeadlineTimer deadline(kWaitMs);
+        while (!deadline.hasExpired()) {
+            m_created = false;
+            m_file.setFileName(m_path);
+            regularfile::Opened opened = regularfile::open(m_file, QIODevice::ReadOnly);
+            if (opened == regularfile::Opened::Missing) {
+                opened = regularfile::open(m_file, QIODevice::ReadWrite | QIODevice::NewOnly);
+                // Made meanwhile by another add: that one is locked then.
+                if (opened != regularfile::Opened::Yes && QFileInfo::exists(path))
+                    continue;
+                m_created = opened == regularfile::Opened::Yes;
+            }
+            if (opened != regularfile::Opened::Yes)
+                return;
+            if (!lock(deadline)) {
+                m_file.close();
+                return;
+            }
+            // Another add may have put a new file in its place meanwhile: that
+            // one holds its line, and it is the one to lock.
+            if (still_at_path())
+                return;
+            m_file.close();
+        }
     }
-    bytes += line;
-    // One write of the whole line, so that no other append lands inside it.
-    const bool written = file.seek(old_size) && file.write(bytes) == bytes.size();
-    if (written)
+    OperatorFileLock(const OperatorFileLock &) = delete;
+    OperatorFileLock &operator=(const OperatorFileLock &) = delete;
+
+    bool held() const { return m_file.isOpen(); }
+    // The locked file's bytes; false when they cannot be read.
+    bool read(QByteArray *bytes)
+    {
+        *bytes = m_file.readAll();
+        return m_file.error() == QFileDevice::NoError;
+    }
+    // Takes away the file this add created (under the lock, before another
+    // add can use it).
+    void remove_created()
+    {
+        if (m_created)
+            QFile::remove(m_path);
+    }
+
+private:
+    static constexpr int kWaitMs = 10000; // another add takes a moment; a hung one is not waited for
+
+#ifdef Q_OS_UNIX
+    bool lock(const QDeadlineTimer &deadline)
+    {
+        while (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+                return false;
+            QThread::msleep(2);
+        }
         return true;
-    if (!existed) {
-        file.close();
-        QFile::remove(path);
-    } else {
-        file.resize(old_size);
     }
+    bool still_at_path() const
+    {
+        struct stat locked, now;
+        return ::fstat(m_file.handle(), &locked) == 0
+               && ::stat(QFile::encodeName(m_path).constData(), &now) == 0
+               && locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+    }
+#else
+    bool lock(const QDeadlineTimer &) { return true; }
+    bool still_at_path() const { return true; }
+#endif
+
+    const QString m_path;
+    QFile m_file; // its name is not kept once it is open
+    bool m_created = false;
+};
+
+// Appends `bytes` to the end of the file at `path`, in place: the old lines
+// are never written again. The file is opened for appending, so that the
+// system puts the bytes, written at once, at the end as one piece whatever
+// else writes to the file. A write that stops part-way is cut back.
+bool append_in_place(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (regularfile::open(file, QIODevice::Append | QIODevice::Unbuffered | QIODevice::ExistingOnly)
+        != regularfile::Opened::Yes)
+        return false;
+    const qint64 before = file.size();
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size())
+        return true;
+    // Cut back to where the line began, unless something was appended after
+    // its part meanwhile, which is not cut away with it.
+    if (file.size() == before + qMax<qint64>(written, 0))
+        file.resize(before);
     return false;
 }
 
@@ -146,23 +227,25 @@ bool append_in_place(const QString &path, const QByteArray &line)
 bool append_operator_line(const QString &path, const QString &line)
 {
     const QByteArray new_line = operator_file_codec()->fromUnicode(line + QLatin1String("\r\n"));
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
-            return false;
-        bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return false;
+    OperatorFileLock lock(path);
+    if (!lock.held())
+        return false;
+    QByteArray old;
+    if (!lock.read(&old)) {
+        lock.remove_created();
+        return false;
     }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += "\r\n";
-    bytes += new_line;
+    // A last line without its line end (a file edited by hand) would run into
+    // the new profile, and the reader would find the old line's labels only.
+    const QByteArray added = (old.isEmpty() || old.endsWith('\n') ? QByteArray() : QByteArray("\r\n")) + new_line;
 
     // The old lines and the new one go into a new file that takes the old
-    // one's place only when complete. Where that fails (above all when no new
-    // file can be made beside it: a read-only working folder that holds a
-    // writable opr.ini) the line is appended to the file itself, which is
-    // whole or nothing as well.
-    return settingsfile::replace_file(path, bytes) || append_in_place(path, new_line);
+    // one's place only when complete: at no moment does opr.ini hold part of
+    // a line. Where that fails (above all when no new file can be made beside
+    // it: a read-only working folder that holds a writable opr.ini) the line
+    // is appended to the file itself, which is whole or nothing as well.
+    if (settingsfile::replace_file(path, old + added) || append_in_place(path, added))
+        return true;
+    lock.remove_created();
+    return false;
 }

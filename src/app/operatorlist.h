@@ -77,6 +77,8 @@ bool operator_text_round_trips(const QString &text, QTextCodec *codec);
 // complete leaves the file's old lines as they were and adds no part of the
 // new one. Where a new file can be made beside it, the whole file is written
 // anew and takes the old one's place; where none can (a read-only folder that
-// holds a writable file), the line is appended to the file itself. False when
-// the line was not stored.
+// holds a writable file), the line is appended to the file itself, opened for
+// appending. Adds of several program instances at once each keep their line.
+// A path that is no regular file (a FIFO, a folder) is not written. False
+// when the line was not stored.
 bool append_operator_line(const QString &path, const QString &line);

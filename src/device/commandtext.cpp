@@ -219,5 +219,8 @@ QByteArray unescape_code_word(const QByteArray &text)
 
 bool code_word_unusable(const QString &typed)
 {
-    return typed.isEmpty() || unescape_code_word(device_bytes(typed)).contains('\0');
+    if (typed.isEmpty())
+        return true;
+    const QByteArray word = unescape_code_word(device_bytes(typed));
+    return word.contains('\0') || word.contains('\r') || word.contains('\n');
 }

@@ -49,5 +49,6 @@ QString tr_text(const char *source);
 // holds one is refused by its callers, never cut short.
 QByteArray unescape_code_word(const QByteArray &text);
 // True when the typed code word cannot be given to the device as typed: it is
-// empty, or its escapes (or the text itself) yield a byte of value 0.
+// empty, or its escapes (or the text itself) yield a byte of value 0, or a
+// carriage return or line feed, which would end the command early.
 bool code_word_unusable(const QString &typed);

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include "files/regularfile.h"
+
 // The reading below follows Qt 5.15's INI reader step by step, so that every
 // file reads with the values QSettings gave it; only the decoding of
 // "@Variant(...)" and "@DateTime(...)" differs (element_value).
@@ -397,10 +399,19 @@ QVariant element_value(const QString &s, bool *refused)
 IniFile::IniFile(const QString &path)
     : m_path(path)
 {
-    const QFileInfo info(path);
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_state = info.exists() ? Unreadable : Missing;
+    switch (regularfile::open(file, QIODevice::ReadOnly)) {
+    case regularfile::Opened::Yes:
+        break;
+    case regularfile::Opened::Missing:
+        m_state = Missing;
+        return;
+    case regularfile::Opened::NotRegular:
+        // A folder, or a FIFO that would keep the reader waiting for a writer.
+        m_state = Unreadable;
+        return;
+    case regularfile::Opened::Failed:
+        m_state = QFileInfo::exists(path) ? Unreadable : Missing;
         return;
     }
     if (file.size() > kMaxFileSize) {
@@ -474,9 +485,13 @@ void IniFile::parse(const QByteArray &data)
         if (data.at(start) != '[')
             continue;
         close_section();
-        const int close = data.indexOf(']', start);
-        QByteArray name = close == -1 || close >= start + length ? data.mid(start + 1, length - 1)
-                                                                 : data.mid(start + 1, close - start - 1);
+        // The name ends at the first "]" of the line, or with the line. (Qt
+        // looks for it through the rest of the file and then drops one found
+        // past the line's end: the same name, but a file of "[" lines would
+        // cost time by the square of its size.)
+        const char *const line = data.constData() + start;
+        const char *const close = static_cast<const char *>(std::memchr(line, ']', size_t(length)));
+        QByteArray name = close ? data.mid(start + 1, int(close - line) - 1) : data.mid(start + 1, length - 1);
         name = name.trimmed();
         if (qstricmp(name.constData(), "general") == 0) {
             current.clear();

@@ -32,7 +32,7 @@ class IniFile
 public:
     enum State {
         Missing,    // no such file: it holds no keys
-        Unreadable, // there is a file (or a folder) but it cannot be read
+        Unreadable, // there is something (a folder, a FIFO, a device too) but it cannot be read
         TooLarge,   // larger than kMaxFileSize; not read
         Read,
     };

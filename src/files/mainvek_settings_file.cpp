@@ -31,6 +31,7 @@
 #include "files/commandfile.h"
 #include "files/filenames.h"
 #include "files/inifile.h"
+#include "files/regularfile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 
@@ -315,6 +316,15 @@ void MainVEK::save_settings_to(const QString &path)
     // only after the settings file was written, so that a failed save leaves
     // the old pair as it was.
     const QString command_path = path + QStringLiteral("2");
+    // A FIFO, a device or a folder is not replaced by a settings file (and a
+    // FIFO would keep the reading of its keys waiting for good): refused
+    // before anything is opened.
+    for (const QString &target : {path, command_path}) {
+        if (regularfile::is_special(target)) {
+            warn_about(tr("Could not write the file:"), {target});
+            return;
+        }
+    }
     QStringList sections;
     if (!build_command_file(sections)) {
         QStringList fields;
@@ -326,10 +336,9 @@ void MainVEK::save_settings_to(const QString &path)
     // The file to be replaced is read once, here: the save keeps the keys it
     // holds that the save does not write. A file that is there but cannot be
     // read would lose them unseen (a PIN kept under "Do not change" among
-    // them), so the engineer decides first. (A folder is not replaced: the
-    // write fails and says so.)
+    // them), so the engineer decides first.
     const IniFile old(path);
-    if (old.unreadable() && !QFileInfo(path).isDir()) {
+    if (old.unreadable()) {
         warning->show_message(warning_class::page_question,
                               tr("This file cannot be read. Replace it and lose what it holds?"), {path});
         if (!warning->confirmed)

@@ -16,6 +16,7 @@
 #include <QTimeEdit>
 
 #include "files/inifile.h"
+#include "files/regularfile.h"
 
 namespace settingsfile {
 
@@ -461,6 +462,10 @@ QString shown_file_name(const QString &path)
 
 bool write_whole(QSaveFile &file, const QByteArray &bytes)
 {
+    // A FIFO, a device or a socket of that name is not replaced by a file
+    // (nor is a folder).
+    if (regularfile::is_special(file.fileName()))
+        return false;
     // The save file's commit does not see a failure of its last flush (a
     // file cut short would take the old file's place), so the bytes are
     // flushed and checked here.

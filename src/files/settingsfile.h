@@ -122,7 +122,9 @@ QString folder_part(const QString &path);
 QString shown_file_name(const QString &path);
 
 // Opens `file` and writes `bytes` into it, every byte on the disk; false (and
-// the writing cancelled) when one is not. The caller commits the file. The new
+// the writing cancelled) when one is not, and false at once when the name is
+// taken by something that is no regular file (a folder, a FIFO, a device),
+// which is never replaced. The caller commits the file. The new
 // file is dated after the one it replaces, so that a reader that trusts a
 // copy while size and time are unchanged (QSettings does) reads the new
 // content.

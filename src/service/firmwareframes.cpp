@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "device/commandtext.h"
+#include "files/regularfile.h"
 
 namespace firmware {
 
@@ -58,14 +59,16 @@ ImageProblem read_image(const QString &path, QByteArray &image)
     image.clear();
     if (path.isEmpty())
         return ImageProblem::unreadable;
+    // Only a regular file: a FIFO would keep the program waiting for a
+    // writer, and a device is no image.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (regularfile::open(file, QIODevice::ReadOnly) != regularfile::Opened::Yes)
         return ImageProblem::unreadable;
     const qint64 size = file.size();
     if (size > kMaxImageSize)
         return ImageProblem::too_large;
-    // Read one byte more than the limit, so that a file that grows (or a
-    // device file that reports no size) cannot slip past it.
+    // Read one byte more than the limit, so that a file that grows cannot
+    // slip past it.
     QByteArray data = file.read(kMaxImageSize + 1);
     if (file.error() != QFileDevice::NoError)
         return ImageProblem::unreadable;

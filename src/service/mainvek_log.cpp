@@ -14,6 +14,7 @@
 
 #include "dialogs/warning_class.h"
 #include "files/inifile.h"
+#include "files/regularfile.h"
 #include "files/settingsfile.h"
 #include "forms/ui_mainvek.h"
 #include "service/logfile.h"
@@ -57,8 +58,11 @@ bool MainVEK::start_log_file()
 
     // A file that cannot be opened leaves no log running: the button goes
     // back to its idle look and the engineer is told. The name stays chosen.
+    // Only a regular file: a FIFO without a reader would keep the program
+    // waiting for one.
     QFile file(file_name_log);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    if (regularfile::open(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)
+        != regularfile::Opened::Yes) {
         ui->pushButton_start_log->setChecked(false);
         ui->pushButton_start_log->setText(tr("Start log"));
         warning->show_message(warning_class::page_warning, tr("Error open file"));

@@ -10,7 +10,14 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
 
 #include "app/mainvek.h"
 #include "app/operatorlist.h"
@@ -164,6 +171,10 @@ private slots:
     void keptTextReadsBackAsTyped();
     void addingIsAllOrNothing_data();
     void addingIsAllOrNothing();
+    void addingReplacesTheFileWhole_data();
+    void addingReplacesTheFileWhole();
+    void concurrentAddsKeepEveryLine_data();
+    void concurrentAddsKeepEveryLine();
 
 private:
     TempWorkDir *dir = nullptr;
@@ -712,6 +723,170 @@ void TestOperators::addingIsAllOrNothing()
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
              old == "<missing>" ? QStringList() : QStringList{"opr.ini"});
     QTEST(items(sim1()), "names");
+}
+
+namespace {
+
+// What happened to the folder's files by name, as the system reports it.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_ok = m_fd >= 0
+               && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MODIFY | IN_MOVED_TO) >= 0;
+    }
+    ~FolderWatch()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FolderWatch(const FolderWatch &) = delete;
+    FolderWatch &operator=(const FolderWatch &) = delete;
+    bool ok() const { return m_ok; }
+
+    // The events of the file `name` so far, or-ed together.
+    uint32_t events(const QByteArray &name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = read(m_fd, buffer, sizeof(buffer))) > 0) {
+            for (char *at = buffer; at < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len)
+                    m_events[QByteArray(event->name)] |= event->mask;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_events.value(name);
+    }
+
+private:
+    int m_fd;
+    bool m_ok = false;
+    QMap<QByteArray, uint32_t> m_events;
+};
+
+const QFile::Permissions kAllPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                           | QFile::WriteOther | QFile::ExeOther;
+
+} // namespace
+
+// Where a new file can be made beside it, an add writes opr.ini anew and puts
+// it in the old one's place by a rename: the old file is never written into,
+// so at no moment does opr.ini hold part of the new line, not even when the
+// program stops midway. The file keeps its permissions (it holds passwords).
+// Only where no file can be made is the line appended to the file itself.
+void TestOperators::addingReplacesTheFileWhole_data()
+{
+    QTest::addColumn<bool>("lockFolder");
+    QTest::newRow("replaced whole") << false;
+    QTest::newRow("read-only folder: appended") << true;
+}
+
+void TestOperators::addingReplacesTheFileWhole()
+{
+    QFETCH(bool, lockFolder);
+    writeFile(kThree);
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions("opr.ini", own));
+    FolderWatch watch(QDir::currentPath());
+    QVERIFY(watch.ok());
+    {
+        std::unique_ptr<ReadOnlyFolder> locked(lockFolder ? new ReadOnlyFolder(QDir::currentPath()) : nullptr);
+        QVERIFY(!locked || locked->ok());
+        QVERIFY(append_operator_line(QDir::current().absoluteFilePath("opr.ini"),
+                                     "operator:Delta;user:ud;password:pd;apn:internet.d;"));
+    }
+    QCOMPARE(readFile(), QByteArray(kThree) + "operator:Delta;user:ud;password:pd;apn:internet.d;\r\n");
+    const uint32_t events = watch.events("opr.ini");
+    QCOMPARE(bool(events & IN_MODIFY), lockFolder);
+    QCOMPARE(bool(events & IN_MOVED_TO), !lockFolder);
+    QCOMPARE(QFile::permissions("opr.ini") & kAllPermissions, own);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"opr.ini"});
+}
+
+// Two program instances adding at once (two threads here, each with its own
+// opening of the file, as two processes have) keep every line of both, whole
+// and once. Appended in place, the file also keeps whole the lines that
+// another program appends meanwhile.
+void TestOperators::concurrentAddsKeepEveryLine_data()
+{
+    QTest::addColumn<bool>("lockFolder");
+    QTest::newRow("replaced whole") << false;
+    QTest::newRow("read-only folder: appended beside another writer") << true;
+}
+
+void TestOperators::concurrentAddsKeepEveryLine()
+{
+    QFETCH(bool, lockFolder);
+    writeFile(kThree);
+    const QString path = QDir::current().absoluteFilePath("opr.ini");
+    std::unique_ptr<ReadOnlyFolder> locked(lockFolder ? new ReadOnlyFolder(QDir::currentPath()) : nullptr);
+    QVERIFY(!locked || locked->ok());
+
+    const int adds = 60;
+    std::atomic<int> failed{0};
+    std::atomic<int> adders_done{0};
+    auto adder = [&](int who) {
+        // Root passes the folder's permissions by a capability of each thread.
+        std::unique_ptr<FewerCapabilities> fewer(lockFolder ? new FewerCapabilities(1u << CAP_DAC_OVERRIDE) : nullptr);
+        for (int i = 0; i < adds; ++i)
+            if (!append_operator_line(path, QStringLiteral("operator:T%1-%2;user:u;password:p;apn:a;").arg(who).arg(i)))
+                ++failed;
+        ++adders_done;
+    };
+    // Another program that appends whole lines of its own meanwhile.
+    QByteArrayList foreign;
+    auto other_writer = [&] {
+        const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        for (int i = 0; fd >= 0 && adders_done < 2 && i < 20000; ++i) {
+            const QByteArray line = "operator:X" + QByteArray::number(i) + ";user:u;password:p;apn:a;\r\n";
+            if (write(fd, line.constData(), size_t(line.size())) == line.size())
+                foreign << line;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+        if (fd >= 0)
+            close(fd);
+    };
+    std::thread other;
+    if (lockFolder)
+        other = std::thread(other_writer);
+    std::thread first(adder, 1), second(adder, 2);
+    first.join();
+    second.join();
+    if (other.joinable())
+        other.join();
+    locked.reset();
+    QCOMPARE(failed.load(), 0);
+
+    QByteArrayList expected = QByteArray(kThree).split('\n');
+    expected.removeLast();
+    for (QByteArray &line : expected)
+        line += '\n';
+    for (int who = 1; who <= 2; ++who)
+        for (int i = 0; i < adds; ++i)
+            expected << "operator:T" + QByteArray::number(who) + "-" + QByteArray::number(i)
+                            + ";user:u;password:p;apn:a;\r\n";
+    expected += foreign;
+    QByteArrayList lines;
+    const QByteArray content = readFile();
+    QVERIFY(content.endsWith("\r\n"));
+    for (int from = 0; from < content.size();) {
+        const int end = content.indexOf("\r\n", from) + 2;
+        // An add that read the file while the other program's line was half
+        // written puts a line end first: an empty line, which the reader
+        // passes over. Nothing is cut.
+        if (end - from > 2)
+            lines << content.mid(from, end - from);
+        from = end;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(lines.begin(), lines.end());
+    QCOMPARE(lines.size(), expected.size());
+    QCOMPARE(lines, expected);
 }
 
 VEK_TEST_MAIN(TestOperators)

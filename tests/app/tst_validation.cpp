@@ -437,6 +437,20 @@ void TestValidation::chain()
              usable(u->lineEdit_code_word)->setText("$zz");
          },
          "lineEdit_code_word", noCheck},
+        // A line break would end the command early, after earlier groups of
+        // the write were sent.
+        {"code word on, an escape gives a carriage return",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("$0D");
+         },
+         "lineEdit_code_word", noCheck},
+        {"code word on, an escape gives a line feed",
+         [](Ui_MainVEK *u) {
+             u->checkBox_code_word->setChecked(true);
+             usable(u->lineEdit_code_word)->setText("ab$0Acd");
+         },
+         "lineEdit_code_word", noCheck},
         {"code word on, escaped dollars and short escapes",
          [](Ui_MainVEK *u) {
              u->checkBox_code_word->setChecked(true);

@@ -151,7 +151,8 @@ private slots:
     }
 
     // The escaped code word as the device takes it. A byte 0 is kept where it
-    // stands, never taken for the end of the word: such a word is unusable.
+    // stands, never taken for the end of the word: such a word is unusable,
+    // as is one with a line break.
     void codeWord_data()
     {
         QTest::addColumn<QByteArray>("typed");
@@ -160,7 +161,10 @@ private slots:
         QTest::newRow("escapes") << QByteArray("ab$41$$c") << QByteArray("abA$c") << false;
         QTest::newRow("short escape stays") << QByteArray("x$4") << QByteArray("x$4") << false;
         QTest::newRow("dollar at the end") << QByteArray("ab$") << QByteArray("ab$") << false;
-        QTest::newRow("carriage return byte") << QByteArray("a$0Db") << QByteArray("a\rb") << false;
+        // A line break would end the command early.
+        QTest::newRow("carriage return byte") << QByteArray("a$0Db") << QByteArray("a\rb") << true;
+        QTest::newRow("line feed byte") << QByteArray("ab$0acd") << QByteArray("ab\ncd") << true;
+        QTest::newRow("carriage return only") << QByteArray("$0D") << QByteArray("\r") << true;
         QTest::newRow("blank and sign") << QByteArray("$ 7$-1") << QByteArray("\x07\xff") << false;
         QTest::newRow("escaped dollar before 00") << QByteArray("$$00") << QByteArray("$00") << false;
         QTest::newRow("byte 0 in the middle") << QByteArray("ab$00cd$41") << QByteArray("ab\0cdA", 6) << true;

@@ -764,18 +764,22 @@ private slots:
     }
 
     // The write of the whole form names a checked code word whose escapes give
-    // a byte 0 as it names an empty one, before anything is sent.
-    void writeNamesACodeWordWithByteZero_data()
+    // a byte 0 or a line break as it names an empty one, before anything is
+    // sent.
+    void writeNamesACodeWordThatCannotBeSent_data()
     {
         QTest::addColumn<QString>("word");
         QTest::newRow("empty") << QString();
+        QTest::newRow("carriage return") << QStringLiteral("$0D");
+        QTest::newRow("line feed") << QStringLiteral("ab$0Acd");
+        QTest::newRow("line feed, lower case") << QStringLiteral("x$0ay");
         QTest::newRow("byte 0") << QStringLiteral("ab$00cd");
         QTest::newRow("typo read as byte 0") << QStringLiteral("pa$word");
         QTest::newRow("byte 0 first") << QStringLiteral("$00");
         QTest::newRow("no hex digits first") << QStringLiteral("$zzab");
     }
 
-    void writeNamesACodeWordWithByteZero()
+    void writeNamesACodeWordThatCannotBeSent()
     {
         QFETCH(QString, word);
         wait_form();

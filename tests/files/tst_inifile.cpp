@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QTime>
 
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
 #include "files/inifile.h"
 #include "support/testsupport.h"
 
@@ -189,6 +193,9 @@ private slots:
     void dataStreamValuesAreRefused();
     void damagedTextsReadAsQtReadsThem();
     void filesThatCannotBeRead();
+    void headersWithoutCloseReadAsQtReadsThem_data();
+    void headersWithoutCloseReadAsQtReadsThem();
+    void headersWithoutCloseCostNoMoreThanClosedOnes();
 };
 
 // Every generated value, alone on its line under an escaped key, reads the
@@ -414,6 +421,79 @@ void TestIniFile::filesThatCannotBeRead()
     const IniFile at_limit(limit);
     QCOMPARE(at_limit.state(), IniFile::Read);
     QCOMPARE(at_limit.value(QStringLiteral("k")).toString(), QStringLiteral("1"));
+}
+
+// A section header ends at its first "]" within the line; one found in a
+// later line plays no part.
+void TestIniFile::headersWithoutCloseReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("no close at all") << QByteArray("[abc\nk=1\n[d]\nm=2\n");
+    QTest::newRow("close in the next line") << QByteArray("[a\n]\nk=1\n[b\nx]=2\n");
+    QTest::newRow("two closes") << QByteArray("[x]y]\nk=1\n");
+    QTest::newRow("close after a quote over a line end") << QByteArray("[a\"b\nc]\"\nk=1\n");
+    QTest::newRow("close after a continued line") << QByteArray("[a\\\nb]\nk=1\n");
+    QTest::newRow("close after a comment") << QByteArray("[a;]\nk=1\n");
+    QTest::newRow("empty names") << QByteArray("[\n[\nk=1\n[]\nm=2\n[");
+    QTest::newRow("byte-order mark") << kBom + "[s\nk=1\n[s]\nm=2\n";
+}
+
+void TestIniFile::headersWithoutCloseReadAsQtReadsThem()
+{
+    QFETCH(QByteArray, text);
+    const QString wrong = disagreement(text);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+namespace {
+
+// The processor time this thread has spent, in nanoseconds: unlike the time
+// on the clock, it does not grow while the machine runs other work.
+qint64 thread_cpu_ns()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The least processor time of a few readings of `text`.
+qint64 reading_cost(const QByteArray &text)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        const qint64 start = thread_cpu_ns();
+        const IniFile file = IniFile::from_text(text);
+        least = std::min(least, thread_cpu_ns() - start);
+        if (file.keys().size() != 1)
+            qFatal("the file was not read");
+    }
+    return least;
+}
+
+} // namespace
+
+// A header without its "]" is read in the time of one with it: the reader
+// does not look for the "]" in the lines that follow. A file of such lines
+// took time by the square of its size (16 s for 400 KB), while the same number
+// of closed headers took milliseconds; the limit leaves room for any noise of
+// a busy machine while that square stays far out of it.
+void TestIniFile::headersWithoutCloseCostNoMoreThanClosedOnes()
+{
+    const int lines = 50000;
+    QByteArray closed, open;
+    for (int i = 0; i < lines; ++i) {
+        closed += "[a]\n";
+        open += "[aa\n";
+    }
+    closed += "k=1\n";
+    open += "k=1\n";
+    QCOMPARE(open.size(), closed.size());
+    const qint64 closed_cost = std::max<qint64>(reading_cost(closed), 1000000);
+    const qint64 open_cost = reading_cost(open);
+    QVERIFY2(open_cost < 10 * closed_cost,
+             qPrintable(QStringLiteral("%1 ms for unclosed headers, %2 ms for closed ones")
+                            .arg(open_cost / 1e6)
+                            .arg(closed_cost / 1e6)));
 }
 
 VEK_TEST_MAIN(TestIniFile)
