@@ -7,6 +7,7 @@
 
 #include "app/mainvek.h"
 #include "app/operatorlist.h"
+#include "dialogs/activationwait.h"
 #include "dialogs/add_operator_class.h"
 #include "forms/ui_mainvek.h"
 
@@ -138,7 +139,7 @@ void MainVEK::on_comboBox_operator_sim1_currentIndexChanged(int index)
     if (index == add_operator->operator_count) {
         add_operator->asked_sim1 = true;
         add_operator->apply_styles();
-        add_operator->exec();
+        run_modal(*add_operator);
     }
 }
 
@@ -150,7 +151,7 @@ void MainVEK::on_comboBox_operator_sim2_currentIndexChanged(int index)
     if (index == add_operator->operator_count) {
         add_operator->asked_sim2 = true;
         add_operator->apply_styles();
-        add_operator->exec();
+        run_modal(*add_operator);
     }
 }
 
