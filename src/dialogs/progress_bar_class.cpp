@@ -67,6 +67,7 @@ bool progress_bar_class::start(int maximum, const QString &caption)
     const bool has_keyboard = isVisible() && active == this;
     if (active != this)
         m_return_to = active;
+    m_running = true;
     open();
     // Only a dialog of an application that has the keyboard is given it (a
     // dialog that has it already, still open from before, keeps it).
@@ -100,6 +101,7 @@ void progress_bar_class::stop()
 {
     ui->progressBar_general->reset();
     const bool had_keyboard = isVisible() && QApplication::activeWindow() == this;
+    m_running = false;
     close();
     const QPointer<QWidget> back = m_return_to;
     m_return_to = nullptr;
@@ -110,6 +112,15 @@ void progress_bar_class::stop()
 void progress_bar_class::reset_and_close()
 {
     stop();
+}
+
+void progress_bar_class::reject()
+{
+    // The operation is still at work: the engineer cannot put its display
+    // away and use the window meanwhile.
+    if (m_running)
+        return;
+    QDialog::reject();
 }
 
 void progress_bar_class::on_pushButton_progress_bar_close_clicked()
