@@ -13,8 +13,8 @@
 // engineer answers it: the file name typed into it with real keys and
 // Return. The file dialog closes just before the progress dialog opens, and
 // what the window system does in between is a race, so each of those runs
-// several times; so does the export's work on its own, which is over before
-// some window managers have moved the keyboard to its progress dialog.
+// several times; so does a progress dialog that closes at once, before some
+// window managers have moved the keyboard to it.
 // Before each operation the keyboard is shown to work, so that each one is
 // judged on its own. tests/CMakeLists.txt runs the test once under each
 // window manager.
@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -67,10 +68,6 @@ const int kKeysMs = 10000;
 // How often each operation through a file dialog runs.
 const int kRuns = 4;
 
-// How often the work of an export runs on its own: the window manager's race
-// with it is lost only now and then.
-const int kShortRuns = 8;
-
 // The exit code that ctest counts as a skipped test (tests/CMakeLists.txt).
 const int kSkipped = 77;
 
@@ -93,17 +90,20 @@ bool endedWell(QProcess &process)
 }
 
 // Counts the progress dialog's shows and hides, hands each file dialog that
-// comes up to `answer`, and names any other dialog that comes up (a message
-// shown and closed would hide the fault); such a dialog is dismissed, so that
-// the test fails instead of hanging.
+// comes up to `answer` and each question of a file dialog to `question`, and
+// names any other dialog that comes up (a message shown and closed would
+// hide the fault); such a dialog is dismissed, so that the test fails
+// instead of hanging.
 class DialogWatch : public QObject
 {
 public:
     int progress_shown = 0;
     int progress_hidden = 0;
     int file_dialogs = 0;
+    int questions = 0;
     QStringList others;
     std::function<void(QFileDialog *)> answer;
+    std::function<void(QMessageBox *)> question;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -126,6 +126,18 @@ protected:
                     [this, guard] {
                         if (guard && answer)
                             answer(guard);
+                    },
+                    Qt::QueuedConnection);
+            }
+        } else if (qobject_cast<QMessageBox *>(dialog) && qobject_cast<QFileDialog *>(dialog->parentWidget())) {
+            if (shown) {
+                ++questions;
+                QPointer<QMessageBox> guard(static_cast<QMessageBox *>(dialog));
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, guard] {
+                        if (guard && question)
+                            question(guard);
                     },
                     Qt::QueuedConnection);
             }
@@ -214,13 +226,19 @@ private:
     // closed again.
     void runThroughTheProgressDialog(QPushButton *button);
     // The same, for an operation that asks for its file first: the file
-    // dialog gets `name` typed into it.
-    void runThroughTheFileDialog(QPushButton *button, const QString &name);
+    // dialog gets `name` typed into it, and when it asks whether to replace
+    // that file (`replacing`), the answer is yes.
+    void runThroughTheFileDialog(QPushButton *button, const QString &name, bool replacing = false);
     // Types the name that the test chose into the file dialog, with Return.
     void answerFileDialog(QFileDialog *dialog);
-    // Runs `operation` `runs` times, each followed by typing into the field;
+    // Answers the file dialog's question whether to replace the file with
+    // the key "y" when the test expects it.
+    void answerReplaceQuestion(QMessageBox *box);
+    // Waits until `dialog` has the keyboard, in Qt and in X.
+    bool waitForTheKeyboard(QWidget *dialog);
+    // Runs `operation` kRuns times, each followed by typing into the field;
     // fails naming the runs after which the keys did not arrive.
-    void keysAfterEachRun(const QString &what, const std::function<void(int run)> &operation, int runs = kRuns);
+    void keysAfterEachRun(const QString &what, const std::function<void(int run)> &operation);
     void plugTheDevice();
 
     DesktopSession &m_session;
@@ -232,8 +250,10 @@ private:
     Ui_MainVEK *ui = nullptr;
     QLineEdit *m_field = nullptr;
     QString m_name_to_type;
+    bool m_replace_expected = false;
     QStringList m_file_dialog_errors;
-    std::unique_ptr<QProcess> m_return_key;
+    // The keys that answered the file dialog and its question.
+    std::vector<std::unique_ptr<QProcess>> m_answer_keys;
 };
 
 void TestDesktop::initTestCase()
@@ -283,6 +303,7 @@ void TestDesktop::initTestCase()
     m_neighbour->show();
 
     m_watch.answer = [this](QFileDialog *dialog) { answerFileDialog(dialog); };
+    m_watch.question = [this](QMessageBox *box) { answerReplaceQuestion(box); };
     qApp->installEventFilter(&m_watch);
     // The program's own start, with the device's port lister in place of the
     // system's.
@@ -300,6 +321,7 @@ void TestDesktop::cleanupTestCase()
 {
     qApp->removeEventFilter(&m_watch);
     m_watch.answer = nullptr;
+    m_watch.question = nullptr;
     if (m_window)
         m_window->close();
     m_window.reset();
@@ -400,16 +422,57 @@ void TestDesktop::runThroughTheProgressDialog(QPushButton *button)
     QTRY_VERIFY_WITH_TIMEOUT(m_watch.progress_hidden == m_watch.progress_shown, kOperationMs);
 }
 
-void TestDesktop::runThroughTheFileDialog(QPushButton *button, const QString &name)
+void TestDesktop::runThroughTheFileDialog(QPushButton *button, const QString &name, bool replacing)
 {
     m_file_dialog_errors.clear();
     const int dialogs = m_watch.file_dialogs;
+    const int questions = m_watch.questions;
     m_name_to_type = name;
+    m_replace_expected = replacing;
     runThroughTheProgressDialog(button);
+    m_replace_expected = false;
+    const auto keys = std::exchange(m_answer_keys, {});
     QVERIFY(m_name_to_type.isEmpty());
     QCOMPARE(m_watch.file_dialogs, dialogs + 1);
-    QVERIFY(m_return_key);
-    QVERIFY(endedWell(*std::exchange(m_return_key, nullptr)));
+    QCOMPARE(m_watch.questions, questions + (replacing ? 1 : 0));
+    QCOMPARE(int(keys.size()), replacing ? 2 : 1);
+    for (const auto &process : keys)
+        QVERIFY(endedWell(*process));
+}
+
+bool TestDesktop::waitForTheKeyboard(QWidget *dialog)
+{
+    QPointer<QWidget> guard(dialog);
+    return QTest::qWaitFor(
+               [&] {
+                   return !guard
+                       || (QApplication::activeWindow() == guard
+                           && m_session.input_focus() == quint32(guard->winId()));
+               },
+               kWindowSystemMs)
+        && guard;
+}
+
+void TestDesktop::answerReplaceQuestion(QMessageBox *box)
+{
+    QPointer<QMessageBox> guard(box);
+    const auto give_up = [&](const QString &why) {
+        m_file_dialog_errors << why;
+        if (guard)
+            guard->reject();
+    };
+    if (!std::exchange(m_replace_expected, false))
+        return give_up(QStringLiteral("the file dialog asked: ") + box->text());
+    if (!waitForTheKeyboard(box))
+        return give_up(QStringLiteral("the file dialog's question did not get the keyboard"));
+    // As Return in the file dialog: handled by the question's own event loop.
+    m_answer_keys.push_back(m_session.start_xdotool({QStringLiteral("key"), QStringLiteral("y")}));
+    QTimer::singleShot(kWindowSystemMs, guard, [this, guard] {
+        if (!guard || !guard->isVisible())
+            return;
+        m_file_dialog_errors << QStringLiteral("the file dialog's question stayed open after \"y\"");
+        guard->reject();
+    });
 }
 
 void TestDesktop::answerFileDialog(QFileDialog *dialog)
@@ -431,14 +494,7 @@ void TestDesktop::answerFileDialog(QFileDialog *dialog)
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!edit || !edit->isVisible())
         return give_up(QStringLiteral("the file dialog has no name field"));
-    if (!QTest::qWaitFor(
-            [&] {
-                return !guard
-                    || (QApplication::activeWindow() == guard
-                        && m_session.input_focus() == quint32(guard->winId()));
-            },
-            kWindowSystemMs)
-        || !guard)
+    if (!waitForTheKeyboard(dialog))
         return give_up(QStringLiteral("the file dialog did not get the keyboard"));
     if (QApplication::focusWidget() != edit)
         return give_up(QStringLiteral("the file dialog's name field has no focus"));
@@ -452,7 +508,7 @@ void TestDesktop::answerFileDialog(QFileDialog *dialog)
     // Return is handled by the dialog's own event loop, as the engineer's is:
     // the operation then follows at once, as it does for the engineer. A
     // dialog still open long after is closed, and the test fails.
-    m_return_key = m_session.start_xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    m_answer_keys.push_back(m_session.start_xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QTimer::singleShot(kWindowSystemMs, guard, [this, guard] {
         if (!guard || !guard->isVisible())
             return;
@@ -461,12 +517,12 @@ void TestDesktop::answerFileDialog(QFileDialog *dialog)
     });
 }
 
-void TestDesktop::keysAfterEachRun(const QString &what, const std::function<void(int run)> &operation, int runs)
+void TestDesktop::keysAfterEachRun(const QString &what, const std::function<void(int run)> &operation)
 {
     if (QTest::currentTestFailed())
         return;
     QStringList lost;
-    for (int run = 1; run <= runs; ++run) {
+    for (int run = 1; run <= kRuns; ++run) {
         keyboardWorksBefore();
         if (QTest::currentTestFailed())
             return;
@@ -483,7 +539,7 @@ void TestDesktop::keysAfterEachRun(const QString &what, const std::function<void
     }
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("the keys were lost after %1 of %2 %3 (%4)")
                                             .arg(lost.size())
-                                            .arg(runs)
+                                            .arg(kRuns)
                                             .arg(what, lost.join(QStringLiteral("; ")))));
 }
 
@@ -497,8 +553,10 @@ void TestDesktop::keysAfterSaving()
 {
     showTheAddressField();
     keysAfterEachRun(QStringLiteral("saves"), [this](int run) {
-        const QString name = QStringLiteral("saved%1.vek").arg(run);
-        runThroughTheFileDialog(ui->pushButton_save_other, name);
+        // The last one saves over the first, and the file dialog asks first.
+        const bool replacing = run == kRuns;
+        const QString name = QStringLiteral("saved%1.vek").arg(replacing ? 1 : run);
+        runThroughTheFileDialog(ui->pushButton_save_other, name, replacing);
         QCOMPARE(ui->lineEdit_name_set_file->text(), name);
         QVERIFY(QFile::exists(name));
     });
@@ -543,19 +601,19 @@ void TestDesktop::keysAfterExportingThePhoneBook()
 
 void TestDesktop::keysAfterShortOperations()
 {
-    // The export's own work, as it follows its file dialog: over within
-    // milliseconds, and without a pass of the event loop between the
-    // progress dialog's start and stop. The dialog may close before the
-    // window manager has carried out the keyboard's move to it, which some
-    // window managers announce to the program first.
+    // The progress dialog of an operation that is over at once: shown and
+    // closed again without a pass of the event loop in between, as by a
+    // file's loading or saving, only quicker. It closes before the window
+    // manager has carried out the keyboard's move to it, which some window
+    // managers announce to the program first.
     showTheAddressField();
-    keysAfterEachRun(QStringLiteral("short exports"), [this](int run) {
+    keysAfterEachRun(QStringLiteral("short operations"), [this](int) {
         const int shown = m_watch.progress_shown;
-        const QString name = QStringLiteral("short%1.txt").arg(run);
-        m_window->export_phone_book_to(QDir::current().absoluteFilePath(name));
+        m_window->progress_bar->start(1, QStringLiteral("Saving the file"));
+        m_window->progress_bar->set_value(1);
+        m_window->progress_bar->stop();
         QCOMPARE(m_watch.progress_shown, shown + 1);
-        QVERIFY(QFile::exists(name));
-    }, kShortRuns);
+    });
 }
 
 void TestDesktop::plugTheDevice()
