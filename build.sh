@@ -12,8 +12,10 @@ cd "$(dirname "$0")"
 # xvfb, openbox, xdotool, libx11-dev, libxcb1-dev: the tests that run the
 # program in a real X session under a window manager and type into it with
 # real X events.
+# fluxbox: the second window manager of those tests; where the keyboard goes
+# when a window closes differs between window managers.
 PACKAGES="cmake make g++ qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev fonts-liberation fontconfig
-  qttranslations5-l10n fonts-dejavu-core xvfb openbox xdotool libx11-dev libxcb1-dev"
+  qttranslations5-l10n fonts-dejavu-core xvfb openbox xdotool libx11-dev libxcb1-dev fluxbox"
 
 install_missing() {
   local missing=()

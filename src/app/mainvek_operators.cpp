@@ -7,6 +7,7 @@
 
 #include "app/mainvek.h"
 #include "app/operatorlist.h"
+#include "dialogs/activationwait.h"
 #include "dialogs/add_operator_class.h"
 #include "files/regularfile.h"
 #include "forms/ui_mainvek.h"
@@ -141,7 +142,7 @@ void MainVEK::on_comboBox_operator_sim1_currentIndexChanged(int index)
     if (index == add_operator->operator_count) {
         add_operator->asked_sim1 = true;
         add_operator->apply_styles();
-        add_operator->exec();
+        run_modal(*add_operator);
     }
 }
 
@@ -153,7 +154,7 @@ void MainVEK::on_comboBox_operator_sim2_currentIndexChanged(int index)
     if (index == add_operator->operator_count) {
         add_operator->asked_sim2 = true;
         add_operator->apply_styles();
-        add_operator->exec();
+        run_modal(*add_operator);
     }
 }
 

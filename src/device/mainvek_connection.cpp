@@ -17,6 +17,7 @@
 #include "device/devicelink.h"
 #include "device/portlister.h"
 #include "device/portscan.h"
+#include "dialogs/activationwait.h"
 #include "dialogs/password_enter_class.h"
 #include "dialogs/progress_bar_class.h"
 #include "dialogs/warning_class.h"
@@ -244,7 +245,7 @@ bool MainVEK::service_login()
     // the prompt).
     while (connected()) {
         password_enter->prepare();
-        password_enter->exec();
+        run_modal(*password_enter);
         if (!connected())
             return false;
         if (!password_enter->done) {

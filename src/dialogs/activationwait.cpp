@@ -1,9 +1,15 @@
 #include "dialogs/activationwait.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QWindow>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define VEK_READS_X11_FOCUS 1
+#endif
 
 #include <chrono>
 #include <condition_variable>
@@ -70,7 +76,56 @@ private:
 
 } // namespace
 
-bool wait_for_activation(const std::function<bool()> &done, const QList<QPointer<QWidget>> &watched, int msec)
+WindowSystemFocus::WindowSystemFocus(QWidget *window)
+{
+#ifdef VEK_READS_X11_FOCUS
+    m_x11 = QGuiApplication::platformName() == QLatin1String("xcb") && window;
+    if (m_x11) {
+        m_window = quintptr(window->winId());
+        qApp->installNativeEventFilter(this);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+WindowSystemFocus::~WindowSystemFocus()
+{
+    if (m_x11 && qApp)
+        qApp->removeNativeEventFilter(this);
+}
+
+bool WindowSystemFocus::nativeEventFilter(const QByteArray &event_type, void *message, long *)
+{
+#ifdef VEK_READS_X11_FOCUS
+    if (event_type != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const int type = event->response_type & ~0x80;
+    if (type != XCB_FOCUS_IN && type != XCB_FOCUS_OUT)
+        return false;
+    // FocusIn and FocusOut events share their layout.
+    const auto *focus = static_cast<const xcb_focus_in_event_t *>(message);
+    // As Qt does: the pointer's comings and goings move no keyboard, nor does
+    // a focus that moves within the window.
+    if (focus->event != m_window || focus->detail == XCB_NOTIFY_DETAIL_POINTER
+        || focus->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+        return false;
+    const bool focused = type == XCB_FOCUS_IN;
+    if (focused != m_focused) {
+        m_focused = focused;
+        if (m_changed)
+            m_changed();
+    }
+#else
+    Q_UNUSED(event_type);
+    Q_UNUSED(message);
+#endif
+    return false;
+}
+
+bool wait_for_activation(const std::function<bool()> &done, const QList<QPointer<QWidget>> &watched, int msec,
+                         WindowSystemFocus *focus)
 {
     if (done() || msec <= 0)
         return done();
@@ -81,6 +136,8 @@ bool wait_for_activation(const std::function<bool()> &done, const QList<QPointer
     };
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, check);
     WatchFilter filter(check);
+    if (focus)
+        focus->on_change(check);
     for (const QPointer<QWidget> &widget : watched) {
         if (!widget)
             continue;
@@ -97,5 +154,35 @@ bool wait_for_activation(const std::function<bool()> &done, const QList<QPointer
         if (widget)
             widget->removeEventFilter(&filter);
     }
+    if (focus)
+        focus->on_change(nullptr);
     return done();
+}
+
+void give_keyboard_to(const QPointer<QWidget> &window)
+{
+    const auto there = [window] { return !window || !window->isVisible() || QApplication::activeWindow() == window; };
+    if (there())
+        return;
+    // Where a window manager gives the keyboard back by itself this asks for
+    // what it does anyway; without one, nothing else would. (Not through
+    // activateWindow(): Qt takes a window whose dialog still counts as active
+    // for active itself and would ask for nothing.)
+    if (QWindow *handle = window->windowHandle())
+        handle->requestActivate();
+    wait_for_activation(there, {window}, kActivationMs);
+}
+
+int run_modal(QDialog &dialog)
+{
+    QPointer<QWidget> before = QApplication::activeWindow();
+    if (before == &dialog)
+        before = nullptr;
+    const int result = dialog.exec();
+    // Qt's application state follows the window system's focus: it is still
+    // active here when the keyboard was with one of the application's windows
+    // as the dialog closed (that dialog, or one it opened in turn).
+    if (before && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        give_keyboard_to(before);
+    return result;
 }

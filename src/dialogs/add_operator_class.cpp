@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "dialogs/activationwait.h"
 #include "dialogs/warning_class.h"
 #include "forms/formfonts.h"
 #include "ui_add_operator_class.h"
@@ -87,7 +88,7 @@ bool add_operator_class::ask_add_operator(const QString &password, const QString
     ui->lineEdit_password_add->setText(password);
     ui->lineEdit_apn_add->setText(apn);
     apply_styles();
-    exec();
+    run_modal(*this);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/com_port_connect_class.h"
 
+#include "dialogs/activationwait.h"
+
 #include "ui_com_port_connect_class.h"
 
 namespace {
@@ -38,7 +40,7 @@ int com_port_connect_class::choose(int index)
     // what it preselected.
     chosen_index = index;
     connect_chosen = false;
-    return exec();
+    return run_modal(*this);
 }
 
 bool com_port_connect_class::result(int *index)

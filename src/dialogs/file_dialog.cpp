@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "dialogs/activationwait.h"
 #include "files/filenames.h"
 
 namespace {
@@ -57,7 +58,7 @@ QString choose(QWidget *parent, bool saving, const QString &caption, const QStri
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (run_modal(dialog) != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
 }

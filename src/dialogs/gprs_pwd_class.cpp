@@ -1,5 +1,7 @@
 #include "dialogs/gprs_pwd_class.h"
 
+#include "dialogs/activationwait.h"
+
 #include "ui_gprs_pwd_class.h"
 
 gprs_pwd_class::gprs_pwd_class(QWidget *parent)
@@ -21,7 +23,7 @@ int gprs_pwd_class::ask_password()
     // password equals what the field already shows.
     ui->lineEdit_gprs_pwd->clear();
     ui->lineEdit_gprs_pwd->setText(password);
-    return exec();
+    return run_modal(*this);
 }
 
 void gprs_pwd_class::on_lineEdit_gprs_pwd_textChanged(const QString &text)

@@ -1,5 +1,7 @@
 #include "dialogs/pin_enter_class.h"
 
+#include "dialogs/activationwait.h"
+
 #include "ui_pin_enter_class.h"
 
 pin_enter_class::pin_enter_class(QWidget *parent)
@@ -19,7 +21,7 @@ int pin_enter_class::ask_pin(const QString &pin)
     ok = false;
     // The field holds four characters; the caller still sends the whole PIN.
     ui->lineEdit_pin_class->setText(pin.left(4));
-    return exec();
+    return run_modal(*this);
 }
 
 void pin_enter_class::on_pushButton_ok_pin_class_clicked()

@@ -1,19 +1,10 @@
 #include "dialogs/progress_bar_class.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include "dialogs/activationwait.h"
 #include "forms/formfonts.h"
 #include "ui_progress_bar_class.h"
-
-namespace {
-
-// A window system that answers at all carries out an activation within
-// milliseconds; the deadline only bounds one that never does.
-const int kActivationMs = 3000;
-
-} // namespace
 
 progress_bar_class::progress_bar_class(QWidget *parent)
     : QDialog(parent)
@@ -73,15 +64,23 @@ bool progress_bar_class::start(int maximum, const QString &caption)
     // A value outside the new range resets the bar; one inside it stays.
     ui->progressBar_general->setMaximum(maximum);
     QWidget *active = QApplication::activeWindow();
+    const bool has_keyboard = isVisible() && active == this;
     if (active != this)
         m_return_to = active;
+    m_running = true;
     open();
-    // Only a dialog of an application that has the keyboard is given it.
-    if (m_return_to) {
+    // Only a dialog of an application that has the keyboard is given it (a
+    // dialog that has it already, still open from before, keeps it).
+    if (m_return_to && !has_keyboard) {
         QPointer<progress_bar_class> self(this);
+        // Qt's word and the window system's: the dialog has the keyboard
+        // when both say so (see WindowSystemFocus).
+        WindowSystemFocus focus(this);
         wait_for_activation(
-            [self] { return !self || !self->isVisible() || QApplication::activeWindow() == self; }, {this},
-            kActivationMs);
+            [self, &focus] {
+                return !self || !self->isVisible() || (QApplication::activeWindow() == self && focus.arrived());
+            },
+            {this}, kActivationMs, &focus);
     }
     return true;
 }
@@ -102,24 +101,26 @@ void progress_bar_class::stop()
 {
     ui->progressBar_general->reset();
     const bool had_keyboard = isVisible() && QApplication::activeWindow() == this;
+    m_running = false;
     close();
     const QPointer<QWidget> back = m_return_to;
     m_return_to = nullptr;
-    if (!had_keyboard || !back || !back->isVisible())
-        return;
-    // Where a window manager gives the keyboard back by itself this asks for
-    // what it does anyway; without one, nothing else would. (Not through
-    // activateWindow(): Qt takes a window whose dialog still counts as active
-    // for active itself and would ask for nothing.)
-    if (QWindow *window = back->windowHandle())
-        window->requestActivate();
-    wait_for_activation([back] { return !back || !back->isVisible() || QApplication::activeWindow() == back; },
-                        {back}, kActivationMs);
+    if (had_keyboard)
+        give_keyboard_to(back);
 }
 
 void progress_bar_class::reset_and_close()
 {
     stop();
+}
+
+void progress_bar_class::reject()
+{
+    // The operation is still at work: the engineer cannot put its display
+    // away and use the window meanwhile.
+    if (m_running)
+        return;
+    QDialog::reject();
 }
 
 void progress_bar_class::on_pushButton_progress_bar_close_clicked()

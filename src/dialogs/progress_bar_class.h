@@ -19,6 +19,10 @@ class Ui_progress_bar_class;
 // activated. So start() returns once the dialog is shown and has the
 // keyboard, and stop() once the window that had the keyboard before has it
 // back; both waits take milliseconds and are bounded (activationwait.h).
+//
+// While its operation runs the dialog stays, and the main window stays
+// blocked: Escape and the window manager's close (which both ask the dialog
+// to reject) do nothing. Only stop() and reset_and_close() close it.
 class progress_bar_class : public QDialog
 {
     Q_OBJECT
@@ -35,6 +39,9 @@ public:
     void apply_styles();
     void set_close_look(bool active);
 
+public slots:
+    void reject() override;
+
 private slots:
     void on_pushButton_progress_bar_close_clicked();
 
@@ -42,4 +49,6 @@ private:
     Ui_progress_bar_class *ui = nullptr;
     // The window that had the keyboard when the dialog opened.
     QPointer<QWidget> m_return_to;
+    // Between start() and stop().
+    bool m_running = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "dialogs/activationwait.h"
 #include "ui_sim_in_class.h"
 
 sim_in_class::sim_in_class(QWidget *parent)
@@ -32,7 +33,7 @@ void sim_in_class::show_sim(int tray, const QString &operator_name, const QStrin
     ui->label_text_password->setText(password);
     ui->label_text_user->setText(user);
     shown = true;
-    exec();
+    run_modal(*this);
 }
 
 void sim_in_class::close_dialog()

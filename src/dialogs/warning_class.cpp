@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 
+#include "dialogs/activationwait.h"
 #include "dialogs/messagetext.h"
 #include "forms/formfonts.h"
 #include "ui_warning_class.h"
@@ -93,7 +94,7 @@ bool warning_class::show_message(int page, const QString &text)
     fit_to_text(label, widen_by);
     widen_by = 0;
     place_over_window();
-    exec();
+    run_modal(*this);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <QTimeEdit>
 
 #include "app/appinfo.h"
+#include "dialogs/activationwait.h"
 #include "dialogs/add_operator_class.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/progress_bar_class.h"
@@ -276,12 +277,14 @@ QString MainVEK::choose_file(bool saving, const QString &start_path, const QStri
     // that did not know the suffix returned another name than the one
     // written: the question is asked here then.
     const QString name = filenames::with_suffix(chosen, suffix);
-    if (!appending && name != chosen && QFileInfo::exists(name)
-        && QMessageBox::warning(this, tr("Open file"),
-                                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return QString();
+    if (!appending && name != chosen && QFileInfo::exists(name)) {
+        QMessageBox question(QMessageBox::Warning, tr("Open file"),
+                             tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName()),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        if (run_modal(question) != QMessageBox::Yes)
+            return QString();
+    }
     return name;
 }
 

@@ -1,9 +1,11 @@
 // The wait of the dialogs for the window system: it ends when its condition
 // comes true, when a watched window is hidden, at its deadline (sleeping, not
 // spinning, where nothing answers) and at once when the application quits;
-// no timer runs inside it.
+// no timer runs inside it. A modal dialog run through it gives the keyboard
+// back to the window that had it.
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -38,6 +40,7 @@ private slots:
     void endsWhenAWatchedWindowIsHidden();
     void endsAtItsDeadlineAsleep();
     void runsNoTimer();
+    void aModalDialogGivesTheKeyboardBack();
     // Last: a quit stays in force for the rest of the program.
     void endsAtOnceWhenTheApplicationQuits();
 };
@@ -92,6 +95,29 @@ void TestActivationWait::runsNoTimer()
     wait_for_activation([] { return false; }, {}, 200);
     QCOMPARE(ticks, 0);
     QTRY_VERIFY(ticks > 0);
+}
+
+void TestActivationWait::aModalDialogGivesTheKeyboardBack()
+{
+    QMainWindow window;
+    auto *field = new QLineEdit(&window);
+    window.setCentralWidget(field);
+    window.show();
+    field->setFocus();
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+
+    // Closed as the engineer closes it, and by the program: either way the
+    // window has the keyboard again, on the field it had, when the run
+    // returns, before anything else runs.
+    QDialog dialog(&window);
+    for (auto close : {&QDialog::accept, &QDialog::reject}) {
+        QMetaObject::invokeMethod(&dialog, close, Qt::QueuedConnection);
+        QCOMPARE(run_modal(dialog), close == &QDialog::accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
 }
 
 void TestActivationWait::endsAtOnceWhenTheApplicationQuits()

@@ -23,6 +23,7 @@ private slots:
     void valuesOutsideTheRangeAreIgnored();
     void stopLeavesAnEmptyBarForTheNextRun();
     void restartWhileOpenReplacesCaptionAndMaximum();
+    void escapeAndCloseLeaveARunningProgress();
     void theKeyboardGoesToTheDialogAndComesBack();
     void noTimerRunsWhileTheKeyboardMoves();
 
@@ -126,6 +127,30 @@ void TestProgress::restartWhileOpenReplacesCaptionAndMaximum()
     dialog->set_value(1);
     QCOMPARE(bar()->value(), 1);
     dialog->stop();
+}
+
+void TestProgress::escapeAndCloseLeaveARunningProgress()
+{
+    // Escape and a close (the window manager's close comes as one) are
+    // refused while the operation runs: the display stays, and the window
+    // stays blocked. Only the operation's own end closes it.
+    dialog->start(15, "Read VEK-settings");
+    dialog->set_value(3);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->close());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), dialog);
+    QCOMPARE(bar()->value(), 3);
+    QVERIFY(!closeButton()->isVisible());
+    dialog->stop();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    dialog->start(1, "Record time");
+    QVERIFY(!dialog->close());
+    dialog->reset_and_close();
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestProgress::theKeyboardGoesToTheDialogAndComesBack()

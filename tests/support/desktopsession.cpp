@@ -44,21 +44,31 @@ qint64 now_ms()
 }
 
 // Starts `argv` with its output going to `log_path` and DISPLAY set to
-// `display` (when not empty); `keep_fd` stays open in the child. The child is
-// sent SIGTERM when the test process dies. -1 when fork failed; a program that
-// cannot be run exits at once with status 127. Everything the child needs is
-// made before the fork, so that the child calls nothing but the system.
-pid_t spawn(const QList<QByteArray> &argv, const QByteArray &display, const QString &log_path, int keep_fd = -1)
+// `display` (when not empty); with a `home`, HOME is that folder and the XDG
+// folders of the user are not named, so that the program finds none of the
+// user's settings and keeps its own there. `keep_fd` stays open in the child.
+// The child is sent SIGTERM when the test process dies. -1 when fork failed;
+// a program that cannot be run exits at once with status 127. Everything the
+// child needs is made before the fork, so that the child calls nothing but
+// the system.
+pid_t spawn(const QList<QByteArray> &argv, const QByteArray &display, const QString &log_path, int keep_fd = -1,
+            const QString &home = QString())
 {
     const QByteArray log = QFile::encodeName(log_path);
     QList<QByteArray> env_texts;
     for (char **e = environ; *e; ++e) {
         if (!display.isEmpty() && qstrncmp(*e, "DISPLAY=", 8) == 0)
             continue;
+        if (!home.isEmpty()
+            && (qstrncmp(*e, "HOME=", 5) == 0 || qstrncmp(*e, "XDG_CONFIG_HOME=", 16) == 0
+                || qstrncmp(*e, "XDG_DATA_HOME=", 14) == 0 || qstrncmp(*e, "XDG_CACHE_HOME=", 15) == 0))
+            continue;
         env_texts.append(QByteArray(*e));
     }
     if (!display.isEmpty())
         env_texts.append("DISPLAY=" + display);
+    if (!home.isEmpty())
+        env_texts.append("HOME=" + QFile::encodeName(home));
     std::vector<char *> args;
     for (const QByteArray &a : argv)
         args.push_back(const_cast<char *>(a.constData()));
@@ -154,6 +164,11 @@ bool DesktopSession::start(const QByteArray &window_manager)
     m_log_dir = QString::fromLocal8Bit(dir_template);
     const QString server_log = m_log_dir + QStringLiteral("/xvfb.log");
     const QString wm_log = m_log_dir + QStringLiteral("/wm.log");
+    // The window manager's home: it starts from its own defaults, whatever
+    // the user running the tests has set up, and what it writes stays here.
+    const QString wm_home = m_log_dir + QStringLiteral("/home");
+    if (!QDir().mkpath(wm_home))
+        return fail(QStringLiteral("no home folder for the window manager"));
 
     // The server writes its display number to the pipe once it takes
     // connections; it picks a number that no other server uses.
@@ -206,7 +221,7 @@ bool DesktopSession::start(const QByteArray &window_manager)
         return fail(QStringLiteral("the X server on %1 takes no connection").arg(QString::fromLatin1(m_display)));
     }
 
-    m_wm = spawn({window_manager}, m_display, wm_log);
+    m_wm = spawn({window_manager}, m_display, wm_log, -1, wm_home);
     if (m_wm < 0)
         return fail(QStringLiteral("could not start %1").arg(QString::fromLatin1(window_manager)));
     // The window manager has taken the screen once the root window names its
@@ -227,10 +242,8 @@ bool DesktopSession::start(const QByteArray &window_manager)
             return fail(QStringLiteral("%1 did not take the screen").arg(QString::fromLatin1(window_manager)));
         sleep_ms(20);
     }
-    // The logs served to tell why a start failed; the children keep writing
-    // to their open files, which need no folder any more.
-    QDir(m_log_dir).removeRecursively();
-    m_log_dir.clear();
+    // The folder (the logs, the window manager's home) goes when the session
+    // stops.
     m_why_not.clear();
     return true;
 }
@@ -277,13 +290,50 @@ quint32 DesktopSession::input_focus() const
     return window;
 }
 
-bool DesktopSession::xdotool(const QStringList &arguments, QString *output, int msec) const
+bool DesktopSession::ask_to_close(quint32 window) const
 {
-    QProcess process;
+    if (!m_xcb || window == 0)
+        return false;
+    static const char name[] = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(m_xcb, xcb_intern_atom(m_xcb, 0, uint16_t(qstrlen(name)), name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_xcb)).data->root;
+    // As a pager or a task bar asks it: the window manager closes the window
+    // the way its own close button does (it asks the program through
+    // WM_DELETE_WINDOW).
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom->atom;
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2; // source: a pager, which a window manager does not second-guess
+    free(atom);
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        m_xcb, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&message));
+    xcb_generic_error_t *error = xcb_request_check(m_xcb, sent);
+    free(error);
+    return error == nullptr;
+}
+
+std::unique_ptr<QProcess> DesktopSession::start_xdotool(const QStringList &arguments) const
+{
+    std::unique_ptr<QProcess> process(new QProcess);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QStringLiteral("xdotool"), arguments);
+    return process;
+}
+
+bool DesktopSession::xdotool(const QStringList &arguments, QString *output, int msec) const
+{
+    const std::unique_ptr<QProcess> started = start_xdotool(arguments);
+    QProcess &process = *started;
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -291,7 +341,6 @@ bool DesktopSession::xdotool(const QStringList &arguments, QString *output, int 
     QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                      &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral("xdotool"), arguments);
     deadline.start(msec);
     if (process.state() != QProcess::NotRunning)
         loop.exec();

@@ -6,6 +6,9 @@
 
 #include <sys/types.h>
 
+#include <memory>
+
+class QProcess;
 struct xcb_connection_t;
 
 // An X server of the test's own (Xvfb, on a display number that the server
@@ -43,6 +46,13 @@ public:
     // keeps taking its X events). False when it could not run, failed or
     // outlived `msec`; its output then tells why.
     bool xdotool(const QStringList &arguments, QString *output = nullptr, int msec = 30000) const;
+    // Starts xdotool on the display and returns at once, for keys that must
+    // reach the program while it is busy in a call of its own.
+    std::unique_ptr<QProcess> start_xdotool(const QStringList &arguments) const;
+
+    // Asks the window manager to close `window` as its close button would.
+    // False when the request could not be sent.
+    bool ask_to_close(quint32 window) const;
 
 private:
     bool fail(const QString &why);
